@@ -1,0 +1,85 @@
+#include "common/key_lines.h"
+
+#include <algorithm>
+#include <array>
+
+#include "platform/cp932.h"
+#include "platform/files.h"
+
+namespace rv::keylines {
+
+namespace {
+
+constexpr std::array<std::string_view, 15> kConstructionKeyList = {
+    "工事番号",   "工事名称",   "工事分野", "工事業種",     "工種",
+    "工法型式",   "契約金額",   "工期開始日", "工期終了日", "工事内容",
+    "発注者コード", "発注者名", "請負者コード", "請負者名",  "予備"};
+
+std::string_view Trim(std::string_view text) {
+  constexpr std::string_view kBlanks = " \t\r";
+  std::size_t first = text.find_first_not_of(kBlanks);
+  if (first == std::string_view::npos) return {};
+  std::size_t last = text.find_last_not_of(kBlanks);
+  return text.substr(first, last - first + 1);
+}
+
+std::string_view Unquote(std::string_view part) {
+  if (part.size() < 2) return part;
+  bool quoted = part.front() == '"' && part.back() == '"';
+  bool bracketed = part.front() == '<' && part.back() == '>';
+  return quoted || bracketed ? part.substr(1, part.size() - 2) : part;
+}
+
+KeyLine SplitLine(std::string_view line) {
+  std::size_t at = line.find('\t');
+  if (at == std::string_view::npos) at = line.find(',');
+  if (at == std::string_view::npos) return {std::string(Unquote(Trim(line))), {}};
+  return {std::string(Unquote(Trim(line.substr(0, at)))),
+          std::string(Unquote(Trim(line.substr(at + 1))))};
+}
+
+}  // namespace
+
+const std::span<const std::string_view> kConstructionKeys = kConstructionKeyList;
+
+std::vector<KeyLine> ParseKeyLines(std::string_view utf8Text) {
+  std::vector<KeyLine> lines;
+  while (!utf8Text.empty()) {
+    std::size_t end = utf8Text.find('\n');
+    std::string_view line = utf8Text.substr(0, end);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    lines.push_back(SplitLine(line));
+    if (end == std::string_view::npos) break;
+    utf8Text.remove_prefix(end + 1);
+  }
+  return lines;
+}
+
+std::vector<KeyLine> FoldKeyLines(const std::vector<KeyLine>& lines,
+                                  std::span<const std::string_view> knownKeys) {
+  std::vector<KeyLine> stores;
+  std::string currentKey;
+  for (const KeyLine& line : lines) {
+    if (std::find(knownKeys.begin(), knownKeys.end(), line.key) != knownKeys.end()) {
+      currentKey = line.key;
+      if (!line.value.empty()) stores.push_back(line);
+    } else if (line.value.empty() && !currentKey.empty() && !line.key.empty()) {
+      stores.push_back({currentKey, line.key});
+    }
+  }
+  return stores;
+}
+
+std::optional<std::string> LastValue(const std::vector<KeyLine>& stores, std::string_view key) {
+  for (auto it = stores.rbegin(); it != stores.rend(); ++it)
+    if (it->key == key) return it->value;
+  return std::nullopt;
+}
+
+std::optional<std::vector<KeyLine>> ReadKeyLineFile(std::string_view path) {
+  std::optional<std::string> bytes = files::ReadFile(path);
+  if (!bytes) return std::nullopt;
+  return ParseKeyLines(cp932::ToUtf8(*bytes));
+}
+
+}  // namespace rv::keylines
