@@ -1,0 +1,54 @@
+// What detection reads from the management files: the header of the document type
+// declaration and a few texts near the top of each file.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/xml.h"
+
+namespace rv::detection {
+
+// (declared root name in lower case, identifier kind "SYSTEM"/"PUBLIC", identifier in upper
+// case); all empty when the file has no usable declaration.
+struct DocHeader {
+  std::string name;
+  std::string kind;
+  std::string id;
+  bool Is(std::string_view rootName, std::string_view systemId) const {
+    return name == rootName && kind == "SYSTEM" && id == systemId;
+  }
+};
+
+// The texts detection keeps. Each is set only while still empty: the first occurrence in
+// document order wins, and the management file (probed first) wins over the photo file.
+struct DetectedTexts {
+  std::string MainFilePath;
+  std::string PhotoFilePath;
+  std::string AppliedStandard;
+  std::string PhotoAppliedStandard;
+  std::string MediaNote;
+  std::string SoftwareName;
+  std::string ContractCode;
+  std::string ContractName;
+  std::string StartDate;  // yyyy/mm/dd
+  std::string EndDate;
+};
+
+struct DrawingScore {
+  int architecture = 0;
+  int equipment = 0;
+};
+
+// Only a declaration with exactly one identifier gives a header; the first declaration counts.
+DocHeader ReadHeader(const xml::Document& document);
+
+void ProbeManagement(const xml::Node& root, DetectedTexts& texts);
+void ProbePhoto(const xml::Node& root, DetectedTexts& texts);
+// Scores the drawing kinds of every drawing when scored is set; otherwise reads nothing.
+DrawingScore ProbeDrawing(const xml::Node& root, bool scored);
+
+// A date element's text as "yyyy/mm/dd", or empty when it is not a real date.
+std::string SlashedDate(std::string_view text);
+
+}  // namespace rv::detection

@@ -1,0 +1,44 @@
+// Detection of the standards a delivery follows: which management files are present and
+// which edition of which agency's rules each declares. The viewer's import and the checker
+// each run it once per delivery and read the codes and texts it found.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "common/detection/probes.h"
+#include "common/detection/version_codes.h"
+
+namespace rv::detection {
+
+class StandardVersion {
+ public:
+  // folder: the delivery root, its "PHOTO" folder, or a building-photo folder. True when a
+  // management file or a building-photo folder was found; false with every code 0 and every
+  // text empty otherwise. Nothing under folder is ever written.
+  bool GetVersion(std::string_view folder);
+
+  const VersionCodes& Codes() const { return codes_; }
+  VersionCodes& Codes() { return codes_; }
+
+  const std::string& MainFilePath() const { return texts_.MainFilePath; }
+  const std::string& PhotoFilePath() const { return texts_.PhotoFilePath; }
+  void SetMainFilePath(std::string path) { texts_.MainFilePath = std::move(path); }
+  void SetPhotoFilePath(std::string path) { texts_.PhotoFilePath = std::move(path); }
+  const std::string& AppliedStandard() const { return texts_.AppliedStandard; }
+  const std::string& PhotoAppliedStandard() const { return texts_.PhotoAppliedStandard; }
+  const std::string& MediaNote() const { return texts_.MediaNote; }
+  const std::string& SoftwareName() const { return texts_.SoftwareName; }
+  const std::string& ContractCode() const { return texts_.ContractCode; }
+  const std::string& ContractName() const { return texts_.ContractName; }
+  const std::string& StartDate() const { return texts_.StartDate; }  // yyyy/mm/dd
+  const std::string& EndDate() const { return texts_.EndDate; }
+
+ private:
+  bool Detect(const std::string& folder);
+
+  VersionCodes codes_;
+  DetectedTexts texts_;
+};
+
+}  // namespace rv::detection
