@@ -1,0 +1,50 @@
+#include "checker/engine/findings.h"
+
+#include <cerrno>
+#include <utility>
+
+namespace rv::check {
+
+ErrLog& AddFinding(ErrLogs& logs, int severity, std::string message, int source, int id2,
+                   int id3) {
+  ErrLog& log = logs.Add();
+  log.ErrType = severity;
+  log.ErrMessage = std::move(message);
+  log.SrcID1 = source;
+  log.SrcID2 = id2;
+  log.SrcID3 = id3;
+  return log;
+}
+
+void AddFileNotFound(ErrLogs& logs) {
+  AddFinding(logs, kError, "ファイルが見つかりません。", kFileLevel).ErrNumber = ENOENT;
+}
+
+void AddParserUnavailable(ErrLogs& logs) {
+  AddFinding(logs, kError, "XML ファイルの読み込み準備に失敗しました。", kFileLevel);
+}
+
+void AddParseError(ErrLogs& logs, const xml::ParseError& error) {
+  AddFinding(logs, kError, error.reason, kFileLevel, static_cast<int>(error.Line),
+             static_cast<int>(error.linepos))
+      .ErrNumber = static_cast<std::int32_t>(error.errorCode);
+}
+
+void ReportRuleFindings(ErrLogs& logs, RuleCodes codes, int source, int itemNumber,
+                        std::string_view itemName) {
+  for (RuleCodes bit = 1; codes != 0 && bit != 0; bit <<= 1) {
+    if (!(codes & bit)) continue;
+    codes &= ~bit;
+    if (int severity = RuleSeverity(bit); severity != 0)
+      AddFinding(logs, severity, RuleMessage(bit, itemName), source, itemNumber);
+  }
+}
+
+int CountBySource(const ErrLogs& logs, int source) {
+  int count = 0;
+  for (const ErrLog& log : logs)
+    if (log.SrcID1 == source) ++count;
+  return count;
+}
+
+}  // namespace rv::check
