@@ -1,0 +1,13 @@
+#include "checker/engine/check_photo_b1.h"
+
+#include "platform/files.h"
+
+namespace rv::check {
+
+bool CheckPHOTOB1::Check() {
+  if (files::FolderExists(ImportFolder)) return true;
+  AddFileNotFound(ErrorLogs());
+  return false;
+}
+
+}  // namespace rv::check

@@ -1,0 +1,104 @@
+// What every file checker offers the run driver. A checker writes its findings into the run's
+// list, reports progress through a sink and asks its prompts when a medium or a file is
+// missing. The management-file checkers compute the contract period and the media count that
+// the photo checkers receive.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "checker/engine/findings.h"
+#include "common/err_log.h"
+#include "common/progress.h"
+#include "platform/xml.h"
+
+namespace rv {
+class PicInfo3s;
+}
+
+namespace rv::check {
+
+// The questions a photo checker asks while it tests the files of a delivery.
+class CheckPrompts {
+ public:
+  enum class MediaAnswer { kResume, kIgnore, kCancel };
+  enum class FileAnswer { kRetry, kIgnore, kIgnoreAll };
+
+  virtual ~CheckPrompts() = default;
+  // The medium that holds a file is not in place. sourceFolder: the folder looked in; on
+  // Resume, the folder to look in next.
+  virtual MediaAnswer AskForMedium(const std::string& message, std::string& sourceFolder) = 0;
+  virtual FileAnswer AskMissingFile(const std::string& message) = 0;
+};
+
+// The answers of a run without windows: a missing medium is skipped, missing files are noted.
+class HeadlessPrompts : public CheckPrompts {
+ public:
+  MediaAnswer AskForMedium(const std::string&, std::string&) override {
+    return MediaAnswer::kIgnore;
+  }
+  FileAnswer AskMissingFile(const std::string&) override { return FileAnswer::kIgnoreAll; }
+};
+
+inline constexpr int kDateMinUnset = -99999999;
+inline constexpr int kDateMaxUnset = 99999999;
+inline constexpr int kMediaMaxUnset = 99999999;
+
+class FileChecker {
+ public:
+  virtual ~FileChecker() = default;
+  FileChecker(const FileChecker&) = delete;
+  FileChecker& operator=(const FileChecker&) = delete;
+
+  // True when the file could be loaded and walked.
+  virtual bool Check() = 0;
+  void Abort() { abortFlag_ = true; }
+  bool AbortFlag() const { return abortFlag_; }
+
+  // The list written into: the checker's own until the driver hands over the run's.
+  ErrLogs& ErrorLogs() { return *errorLogs_; }
+  void SetErrorLogs(ErrLogs& logs) { errorLogs_ = &logs; }
+
+  std::string FileName;
+  std::string ImportFolder;  // building-photo checker: the folder tree instead of a file
+  int StandardType = 0;
+  bool NoMessage = false;
+  bool CheckWizard = false;
+  int DateMin = kDateMinUnset;  // contract period as yyyymmdd numbers
+  int DateMax = kDateMaxUnset;
+  int MediaMax = kMediaMaxUnset;
+  int IndexDateMin = kDateMinUnset;  // supplement checkers: the main file's period
+  int IndexDateMax = kDateMaxUnset;
+  PicInfo3s* PicInfos = nullptr;  // photo checkers fill one record per photo
+  bool Portal = false;            // photo file of a delivery with its own management file
+  ProgressSink* Progress = &SilentProgress();
+  CheckPrompts* Prompts = nullptr;  // nullptr: the headless answers
+
+ protected:
+  FileChecker() = default;
+  CheckPrompts& PromptsOrHeadless();
+  // Which list a finding of this checker belongs to (SrcID1), and the name of an item.
+  virtual int Source() const = 0;
+  virtual std::string_view ItemName(int itemNumber) const = 0;
+  // Findings for a set of rule codes about one item.
+  void ReportRuleFindings(RuleCodes codes, int itemNumber);
+
+ private:
+  ErrLogs ownLogs_;
+  ErrLogs* errorLogs_ = &ownLogs_;
+  bool abortFlag_ = false;
+};
+
+// A checker of one XML management file. Check writes the file-level findings (file missing,
+// no parser, parse error) in one place, then walks the loaded document.
+class XmlFileChecker : public FileChecker {
+ public:
+  bool Check() final;
+
+ protected:
+  // Called with the loaded document; true when it was walked.
+  virtual bool Walk(const xml::Document& document) = 0;
+};
+
+}  // namespace rv::check

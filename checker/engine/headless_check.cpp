@@ -1,0 +1,186 @@
+#include "checker/engine/headless_check.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <ostream>
+
+#include "checker/engine/data_check.h"
+#include "checker/engine/findings.h"
+#include "common/detection/standard_version.h"
+#include "platform/cp932.h"
+#include "platform/files.h"
+
+namespace rv::check {
+namespace {
+
+// JSON string with the text made valid UTF-8 first.
+std::string JsonString(std::string_view text) {
+  std::string json = "\"";
+  for (char c : cp932::FromCodePoints(cp932::ToCodePoints(text))) {
+    auto byte = static_cast<unsigned char>(c);
+    if (c == '"' || c == '\\') {
+      json += '\\';
+      json += c;
+    } else if (byte < 0x20) {
+      char escaped[8];
+      std::snprintf(escaped, sizeof escaped, "\\u%04x", byte);
+      json += escaped;
+    } else {
+      json += c;
+    }
+  }
+  return json + "\"";
+}
+
+std::string SeverityPrefix(const ErrLog& finding) {
+  static const char* const kNames[] = {"[注意]", "[警告]", "[エラー]"};
+  if (finding.ErrType < kNote || finding.ErrType > kError) return {};
+  std::string prefix = kNames[finding.ErrType - kNote];
+  if (finding.SrcID1 == kSupplementFile) prefix += "(JS項目)";
+  return prefix + " ";
+}
+
+// Progress on a terminal: one line that is rewritten.
+class TerminalProgress : public DataCheckEvents {
+ public:
+  explicit TerminalProgress(std::ostream& out) : out_(out) {}
+  ~TerminalProgress() override {
+    if (shown_) out_ << '\n';
+  }
+  void UpdateProgress(float fraction) override {
+    percent_ = static_cast<int>(fraction * 100 + 0.5f);
+    Show();
+  }
+  void UpdateStatus(const std::string& status1, const std::string& status2) override {
+    status_ = status1 + (status2.empty() ? "" : " " + status2);
+    Show();
+  }
+
+ private:
+  void Show() {
+    out_ << "\r\033[K" << percent_ << "% " << status_ << std::flush;
+    shown_ = true;
+  }
+  std::ostream& out_;
+  int percent_ = 0;
+  std::string status_;
+  bool shown_ = false;
+};
+
+bool LiesInside(const std::string& path, const std::string& folder) {
+  std::error_code error;
+  auto inner = std::filesystem::weakly_canonical(path, error);
+  if (error) return false;
+  auto outer = std::filesystem::weakly_canonical(folder, error);
+  if (error) return false;
+  auto [end, unused] = std::mismatch(outer.begin(), outer.end(), inner.begin(), inner.end());
+  return end == outer.end();
+}
+
+bool WriteReport(const std::string& out, const std::string& report) {
+  if (out == "-") {
+    std::cout << report << std::flush;
+    return static_cast<bool>(std::cout);
+  }
+  std::ofstream file(out, std::ios::binary | std::ios::trunc);
+  file << report;
+  file.close();
+  return static_cast<bool>(file);
+}
+
+}  // namespace
+
+std::string JsonReport(const ReportHeader& header, const ErrLogs& findings) {
+  const detection::VersionCodes& c = header.codes;
+  std::string json = "{\"path\": " + JsonString(header.path) +
+                     ", \"mainFile\": " + JsonString(header.mainFile) +
+                     ", \"photoFile\": " + JsonString(header.photoFile) + ",\n \"codes\": {";
+  const std::pair<const char*, int> codes[] = {
+      {"IndexC", c.IndexC},     {"IndexD", c.IndexD},     {"Photo", c.Photo},
+      {"Drawing", c.Drawing},   {"DrawingS", c.DrawingS}, {"DrawingF", c.DrawingF},
+      {"Survey", c.Survey},     {"Boring", c.Boring}};
+  for (std::size_t i = 0; i < std::size(codes); ++i)
+    json += (i ? ", \"" : "\"") + std::string(codes[i].first) + "\": " +
+            std::to_string(codes[i].second);
+  json += "},\n \"counts\": {\"total\": " + std::to_string(findings.Count()) +
+          ", \"management\": " + std::to_string(CountBySource(findings, kManagementFile)) +
+          ", \"supplement\": " + std::to_string(CountBySource(findings, kSupplementFile)) +
+          ", \"photo\": " + std::to_string(CountBySource(findings, kPhotoFile)) +
+          "},\n \"findings\": [";
+  bool first = true;
+  for (const ErrLog& f : findings) {
+    json += first ? "\n  " : ",\n  ";
+    first = false;
+    json += "{\"severity\": " + std::to_string(f.ErrType) +
+            ", \"number\": " + std::to_string(f.ErrNumber) +
+            ", \"message\": " + JsonString(f.ErrMessage) +
+            ", \"source\": " + std::to_string(f.SrcID1) + ", \"id2\": " + std::to_string(f.SrcID2) +
+            ", \"id3\": " + std::to_string(f.SrcID3) + ", \"id4\": " + std::to_string(f.SrcID4) +
+            ", \"id5\": " + std::to_string(f.SrcID5) + "}";
+  }
+  return json + (first ? "]}\n" : "\n ]}\n");
+}
+
+std::string TextReport(const ErrLogs& findings) {
+  std::string text;
+  for (const ErrLog& finding : findings) {
+    std::string line = SeverityPrefix(finding) + finding.ErrMessage;
+    for (char& c : line)
+      if (c == '\r' || c == '\n') c = ' ';
+    text += line + '\n';
+  }
+  return text;
+}
+
+int RunHeadlessCheck(const HeadlessRequest& request, std::ostream& errors) {
+  if (request.path.empty() || request.out.empty()) {
+    errors << "RVXMLCHK: --report needs a report file and a delivery path\n";
+    return 2;
+  }
+  if (!files::PathExists(request.path)) {
+    errors << "RVXMLCHK: " << request.path << ": no such file or folder\n";
+    return 2;
+  }
+  std::string folder = files::IsFile(request.path) ? files::ParentFolder(request.path)
+                                                    : files::StripTrailingSeparators(request.path);
+  if (request.out != "-" && LiesInside(request.out, folder)) {
+    errors << "RVXMLCHK: " << request.out << ": the report may not be written into the delivery\n";
+    return 2;
+  }
+  detection::StandardVersion detected;
+  if (!detected.GetVersion(folder)) {
+    errors << "RVXMLCHK: " << request.path << ": no delivery found\n";
+    return 2;
+  }
+
+  HeadlessPrompts prompts;
+  TerminalProgress progress(errors);
+  DataCheck check;
+  if (request.showProgress) check.SetEvents(&progress);
+  check.SetPrompts(&prompts);
+  check.StandardTypeIndexC = detected.Codes().IndexC;
+  check.StandardTypeIndexD = detected.Codes().IndexD;
+  check.StandardTypePhoto = detected.Codes().Photo;
+  check.StartonChkWizard(nullptr, folder);
+  const CheckUnit* run = check.Run();
+  bool ran = run != nullptr && run->Ran();
+
+  ReportHeader header{folder, detected.MainFilePath(), detected.PhotoFilePath(), detected.Codes()};
+  const ErrLogs empty;
+  const ErrLogs& findings = run != nullptr ? run->ErrorLogs() : empty;
+  std::string report = request.format == ReportFormat::kJson ? JsonReport(header, findings)
+                                                              : TextReport(findings);
+  if (!WriteReport(request.out, report)) {
+    errors << "RVXMLCHK: " << request.out << ": the report could not be written\n";
+    return 2;
+  }
+  if (!ran) {
+    errors << "RVXMLCHK: no check is available for the standards of this delivery\n";
+    return 2;
+  }
+  return findings.Count() == 0 ? 0 : 1;
+}
+
+}  // namespace rv::check
