@@ -1,0 +1,270 @@
+#include "tools/deliverygen/generator.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <set>
+
+#include "platform/cp932.h"
+#include "tools/deliverygen/documents.h"
+#include "tools/deliverygen/images.h"
+
+namespace rv::deliverygen {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Everything of a delivery before it is written; faults change it in between.
+struct Delivery {
+  std::vector<std::vector<XmlFile>> managementByMedium;  // one list per medium
+  std::vector<XmlFile> drawings;
+  bool hasPhotoFile = false;
+  XmlFile photoFile;
+  std::vector<Photo> photos;
+  std::set<std::string> unwrittenImages;  // file names in PHOTO/PIC
+  std::set<std::string> truncatedFiles;   // relative paths written cut in half
+};
+
+Element* FindDescendant(Element& parent, std::string_view name) {
+  for (Element& child : parent.children) {
+    if (child.name == name) return &child;
+    if (Element* found = FindDescendant(child, name)) return found;
+  }
+  return nullptr;
+}
+
+// The record of the index-th photograph in the photo file, or nullptr.
+Element* PhotoRecord(Delivery& d, std::size_t index) {
+  if (!d.hasPhotoFile) return nullptr;
+  for (Element& child : d.photoFile.root.children)
+    if (child.name == "写真情報" && index-- == 0) return &child;
+  return nullptr;
+}
+
+void SetPhotoItem(Delivery& d, std::size_t index, std::string_view name, const std::string& value) {
+  if (Element* record = PhotoRecord(d, index))
+    if (Element* item = FindDescendant(*record, name)) item->text = value;
+}
+
+template <typename Change>
+void ForEachManagementFile(Delivery& d, Change change) {
+  for (auto& files : d.managementByMedium)
+    for (XmlFile& file : files) change(file.root);
+}
+
+struct Fault {
+  FaultInfo info;
+  void (*apply)(Delivery&);
+};
+
+const Fault kFaults[] = {
+    {{"missing-item", "the management file lacks its contract name, the first photo its title"},
+     [](Delivery& d) {
+       ForEachManagementFile(d, [](Element& root) {
+         const std::pair<std::string_view, std::string_view> kNames[] = {{"工事件名等", "工事名称"},
+                                                                         {"業務件名等", "業務名称"}};
+         for (const auto& [block, name] : kNames)
+           if (Element* title = Find(root, {block})) RemoveChild(*title, name);
+       });
+       if (Element* record = PhotoRecord(d, 0)) {
+         Element* parent = Find(*record, {"撮影工種区分"});
+         RemoveChild(parent ? *parent : *record, "写真タイトル");
+       }
+     }},
+    {{"duplicate-serial", "the second photo repeats the serial number of the first"},
+     [](Delivery& d) { SetPhotoItem(d, 1, "シリアル番号", "1"); }},
+    {{"forbidden-char", "the first photo title holds half-width katakana and a machine-dependent character"},
+     [](Delivery& d) { SetPhotoItem(d, 0, "写真タイトル", "ｺﾝｸﾘｰﾄ打設①"); }},
+    {{"bad-date", "the contract start and the first photo's shooting date are no real dates"},
+     [](Delivery& d) {
+       ForEachManagementFile(d, [](Element& root) {
+         for (const char* name : {"工期開始日", "履行期間-着手"})
+           if (Element* date = FindDescendant(root, name)) date->text = "2007-13-01";
+       });
+       SetPhotoItem(d, 0, "撮影年月日", "2007-02-30");
+     }},
+    {{"period-reversed", "the contract ends before it starts"},
+     [](Delivery& d) {
+       ForEachManagementFile(d, [](Element& root) {
+         Element* start = FindDescendant(root, "工期開始日");
+         Element* end = FindDescendant(root, "工期終了日");
+         if (!start) start = FindDescendant(root, "履行期間-着手"), end = FindDescendant(root, "履行期間-完了");
+         if (start && end) std::swap(start->text, end->text);
+       });
+     }},
+    {{"missing-file", "the first photo's image file is not written"},
+     [](Delivery& d) {
+       if (!d.photos.empty()) d.unwrittenImages.insert(d.photos.front().file);
+     }},
+    {{"wrong-folder-name", "the photo file names its photo folder \"PHOTO/PICT\""},
+     [](Delivery& d) {
+       if (!d.hasPhotoFile) return;
+       if (Element* folder = FindDescendant(d.photoFile.root, "写真フォルダ名")) folder->text = "PHOTO/PICT";
+     }},
+    {{"malformed-main", "the management files are cut off in the middle"},
+     [](Delivery& d) {
+       for (const XmlFile& file : d.managementByMedium.front()) d.truncatedFiles.insert(file.path);
+     }},
+    {{"malformed-photo", "the photo file is cut off in the middle"},
+     [](Delivery& d) {
+       if (d.hasPhotoFile) d.truncatedFiles.insert(d.photoFile.path);
+     }},
+};
+
+// Writes files below one root, with the names in lower case when asked.
+class Writer {
+ public:
+  Writer(std::string root, const Options& options) : root_(std::move(root)), options_(options) {}
+
+  fs::path PathOf(std::string_view relative) const {
+    std::string name(relative);
+    if (options_.lowercase)
+      std::transform(name.begin(), name.end(), name.begin(),
+                     [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return fs::path(root_) / fs::u8path(name);
+  }
+
+  bool Folder(std::string_view relative) {
+    std::error_code ec;
+    fs::create_directories(PathOf(relative), ec);
+    return !ec || Fail(PathOf(relative));
+  }
+
+  bool File(std::string_view relative, std::string_view bytes) {
+    fs::path path = PathOf(relative);
+    std::error_code ec;
+    fs::create_directories(path.parent_path(), ec);
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    return out.good() || Fail(path);
+  }
+
+  // Text in the delivery's encoding.
+  std::string Encoded(std::string_view utf8) const {
+    return options_.utf8 ? std::string(utf8) : cp932::FromUtf8(utf8);
+  }
+
+  bool Xml(const XmlFile& file, bool truncated) {
+    std::string bytes = Encoded(ToXml(file.root, file.docType, options_.utf8 ? "UTF-8" : "Shift_JIS"));
+    if (truncated) bytes.resize(bytes.size() / 2);
+    return File(file.path, bytes);
+  }
+
+ private:
+  static bool Fail(const fs::path& path) {
+    std::fprintf(stderr, "deliverygen: cannot write %s\n", path.string().c_str());
+    return false;
+  }
+  std::string root_;
+  const Options& options_;
+};
+
+std::string MediumRoot(const Options& options, int medium) {
+  if (options.media <= 1) return options.out;
+  return (fs::path(options.out) / ("MEDIA" + std::to_string(medium))).string();
+}
+
+Delivery Build(const Options& options, std::mt19937& random) {
+  Delivery d;
+  Contract contract = MakeContract(random);
+  d.photos = MakePhotos(options, contract, random);
+  for (int medium = 1; medium <= std::max(1, options.media); ++medium) {
+    std::vector<XmlFile> files;
+    for (const MainSpec& main : options.mains) files.push_back(ManagementFile(main, options, contract, medium));
+    if (options.supplement && !options.mains.empty())
+      files.push_back(SupplementFile(options.mains.front(), contract));
+    d.managementByMedium.push_back(std::move(files));
+  }
+  d.hasPhotoFile = DefaultPhotoId(options) != "none";
+  if (d.hasPhotoFile) d.photoFile = PhotoFile(options, contract, d.photos);
+  if (!options.drawingsS.empty()) d.drawings.push_back(DrawingFile(options.drawingsS, "DRAWINGS/DRAWINGS.XML", options));
+  if (!options.drawingsF.empty()) d.drawings.push_back(DrawingFile(options.drawingsF, "DRAWINGF/DRAWINGF.XML", options));
+  if (!options.drawing.empty()) d.drawings.push_back(DrawingFile(options.drawing, "DRAWING/DRAWING.XML", options));
+  return d;
+}
+
+bool WriteMedium(const Options& options, const Delivery& d, int medium, const std::string& photoBytes,
+                 const std::string& refBytes) {
+  Writer writer(MediumRoot(options, medium), options);
+  bool ok = writer.Folder("");
+  for (const XmlFile& file : d.managementByMedium[medium - 1])
+    ok = writer.Xml(file, d.truncatedFiles.count(file.path) > 0) && ok;
+  for (const XmlFile& file : d.drawings) ok = writer.Xml(file, false) && ok;
+  if (options.viewerFolder) ok = writer.Folder("VIEWER") && ok;
+  if (!d.hasPhotoFile) return ok;
+  ok = writer.Xml(d.photoFile, d.truncatedFiles.count(d.photoFile.path) > 0) && ok;
+  if (!options.imageFiles) return ok;
+  std::string folder = options.photoAtRoot ? "" : "PHOTO/";
+  ok = writer.Folder(folder + "PIC") && ok;
+  for (const Photo& p : d.photos) {
+    if (p.medium != medium) continue;
+    if (!d.unwrittenImages.count(p.file)) ok = writer.File(folder + "PIC/" + p.file, photoBytes) && ok;
+    for (const RefDrawing& r : p.drawings) ok = writer.File(folder + "DRA/" + r.file, refBytes) && ok;
+  }
+  return ok;
+}
+
+std::string Date8(const Date& d) { return FormatDate8(d); }
+
+bool GenerateBuilding(const Options& options, std::mt19937& random, const std::string& photoBytes) {
+  std::string root = options.buildingRoot.empty() ? options.out
+                                                  : (fs::path(options.out) / fs::u8path(options.buildingRoot)).string();
+  Writer writer(root, options);
+  Contract contract = MakeContract(random);
+  bool ok = writer.Folder("");
+  if (options.textFile != "none") {
+    std::vector<std::string> lines = options.textLines;
+    if (lines.empty())
+      lines = {"工事番号\t" + contract.number, "工事名称\t\"" + contract.name + "\"",
+               "工期開始日\t" + Date8(contract.start), "工期終了日\t" + Date8(contract.end)};
+    std::string text;
+    for (const std::string& line : lines) text += line + "\r\n";
+    ok = writer.File(options.textFile, writer.Encoded(text)) && ok;
+  }
+  for (const std::string& folder : options.extraFolders) ok = writer.Folder(folder) && ok;
+  std::vector<std::string> workFolders = options.workFolders;
+  if (workFolders.empty()) workFolders = {"仮設工事", "鉄筋工事"};
+  for (const std::string& folder : workFolders) ok = writer.Folder(folder) && ok;
+  std::vector<Photo> photos = MakePhotos(options, contract, random);
+  for (std::size_t i = 0; i < photos.size(); ++i) {
+    const std::string& folder = workFolders[i % workFolders.size()];
+    std::string base = folder + "/" + photos[i].file.substr(0, photos[i].file.size() - 4);
+    ok = writer.File(base + ".JPG", photoBytes) && ok;
+    std::string attributes = "写真タイトル\t" + photos[i].title + "\r\n撮影年月日\t" + Date8(photos[i].taken) + "\r\n";
+    ok = writer.File(base + ".TXT", writer.Encoded(attributes)) && ok;
+  }
+  return ok;
+}
+
+}  // namespace
+
+std::vector<FaultInfo> Faults() {
+  std::vector<FaultInfo> infos;
+  for (const Fault& fault : kFaults) infos.push_back(fault.info);
+  return infos;
+}
+
+bool IsFault(std::string_view name) {
+  return std::any_of(std::begin(kFaults), std::end(kFaults), [name](const Fault& f) { return f.info.name == name; });
+}
+
+bool Generate(const Options& options) {
+  std::mt19937 random(options.seed);
+  std::string photoBytes = options.imageFiles ? EncodeImage(options.photoImage, options.seed) : std::string();
+  if (options.building) return GenerateBuilding(options, random, photoBytes);
+  std::string refBytes = options.refDrawings > 0 ? EncodeImage(options.refImage, options.seed + 1) : std::string();
+  Delivery delivery = Build(options, random);
+  for (const std::string& name : options.faults)
+    for (const Fault& fault : kFaults)
+      if (fault.info.name == name) fault.apply(delivery);
+  bool ok = true;
+  for (int medium = 1; medium <= std::max(1, options.media); ++medium)
+    ok = WriteMedium(options, delivery, medium, photoBytes, refBytes) && ok;
+  return ok;
+}
+
+}  // namespace rv::deliverygen
