@@ -49,6 +49,7 @@ TEST_F(SettingsStore, ApplicationKeysSectionsAndNamesRoundTrip) {
       {"RokuviaXMLChecker", "Recent", "Odd", "@ByteArray(x) ; # = \"q\" \\ [s]"},
       {"RokuviaXMLChecker", "Recent", "Lines", "one\r\ntwo"},
       {"RokuviaXMLChecker", "Recent", "Blank", " "},
+      {"RokuviaXMLビューア7.0", "frmMain", "ColumnWidths", "1200,800, 450"},
       {"RokuviaXMLChecker", "Recent", "Empty", ""},
   };
   for (const auto& c : cases) ASSERT_TRUE(WriteSetting(c.app, c.section, c.name, c.value));
