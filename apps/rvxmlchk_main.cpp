@@ -1,5 +1,5 @@
-// The checker. Its wizard comes with the checker's window layer; for now it answers --help
-// and --version.
+// The checker. Its wizard comes with the checker's window layer; headless it answers --help,
+// --version, --detect and --report.
 #include <unistd.h>
 
 #include <cstdio>
@@ -7,31 +7,61 @@
 
 #include "apps/command_line.h"
 #include "checker/engine/headless_check.h"
+#include "common/detection/detection_json.h"
+#include "common/detection/standard_version.h"
+#include "platform/files.h"
+
+namespace {
+
+// Exit status of the headless entry points when the run could not be made.
+constexpr int kCannotRun = 2;
+
+// --detect PATH: 0 when a delivery was recognised, 1 when not, 2 when PATH does not exist.
+int Detect(const std::string& path) {
+  if (!rv::files::PathExists(path)) {
+    std::cerr << "RVXMLCHK: " << path << ": no such file or folder\n";
+    return kCannotRun;
+  }
+  // A management file stands for the folder that holds it.
+  std::string folder = rv::files::IsFile(path) ? rv::files::ParentFolder(path) : path;
+  rv::detection::StandardVersion version;
+  bool found = version.GetVersion(folder);
+  std::printf("%s\n", rv::detection::DetectionJson(found, version).c_str());
+  return found ? 0 : 1;
+}
+
+int Report(const rv::apps::CommandLine& line, const std::string& out) {
+  std::string format = rv::apps::OptionValue(line, "--format").value_or("json");
+  if (format != "json" && format != "text") {
+    std::cerr << "RVXMLCHK: --format takes json or text\n";
+    return kCannotRun;
+  }
+  rv::check::HeadlessRequest request{line.path, out,
+                                     format == "json" ? rv::check::ReportFormat::kJson
+                                                      : rv::check::ReportFormat::kText,
+                                     isatty(STDERR_FILENO) == 1};
+  return rv::check::RunHeadlessCheck(request, std::cerr);
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
-  auto line = rv::apps::ParseCommandLine(argc, argv, {"--report", "--format"});
+  auto line = rv::apps::ParseCommandLine(argc, argv, {"--report", "--format", "--detect"});
   if (rv::apps::HasOption(line, "--version")) {
     std::printf("RVXMLCHK %s\n", RV_VERSION);
     return 0;
   }
-  if (auto out = rv::apps::OptionValue(line, "--report")) {
-    std::string format = rv::apps::OptionValue(line, "--format").value_or("json");
-    if (format != "json" && format != "text") {
-      std::cerr << "RVXMLCHK: --format takes json or text\n";
-      return 2;
-    }
-    rv::check::HeadlessRequest request{line.path, *out,
-                                       format == "json" ? rv::check::ReportFormat::kJson
-                                                        : rv::check::ReportFormat::kText,
-                                       isatty(STDERR_FILENO) == 1};
-    return rv::check::RunHeadlessCheck(request, std::cerr);
-  }
+  if (auto path = rv::apps::OptionValue(line, "--detect"); path && !path->empty()) return Detect(*path);
+  if (auto out = rv::apps::OptionValue(line, "--report")) return Report(line, *out);
   std::printf(
       "Usage: RVXMLCHK [DELIVERY-FOLDER | MANAGEMENT-FILE]\n"
       "The checker of electronic deliveries.\n"
       "  --help       this text\n"
       "  --version    the program's version\n"
+      "  --detect PATH\n"
+      "               print the standards that the delivery at PATH follows, as JSON\n"
+      "               (exit 0 recognised, 1 nothing recognised, 2 PATH missing)\n"
       "  --report OUT [--format json|text] PATH\n"
       "               check without windows; the report goes to OUT (- standard output)\n");
-  return rv::apps::HasOption(line, "--help") ? 0 : 2;
+  return rv::apps::HasOption(line, "--help") ? 0 : kCannotRun;
 }
