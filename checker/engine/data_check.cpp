@@ -71,6 +71,7 @@ void DataCheck::Start() {
   unit_->CheckWizard = checkWizard_;
   unit_->Progress = relay_.get();
   unit_->Prompts = prompts_;
+  unit_->CheckerFactory = CheckerFactory;
   unit_->CheckStart();
 }
 

@@ -88,6 +88,8 @@ class DataCheck : public ICheckOwner {
   std::string PathIndex;
   std::string PathPhoto;
   std::string PathRoot;
+  // Creates the checker classes of a run by name.
+  std::unique_ptr<FileChecker> (*CheckerFactory)(std::string_view name) = &CreateChecker;
 
   // ICheckOwner: the facade forwards to its events and keeps its own cancel flag; setting it
   // also stops a running check.
