@@ -93,6 +93,7 @@ bool CheckUnit::StandardRun() {
   }
   if (photo != nullptr) {
     HandOver(*photo, PathPhoto, p);
+    photo->PicInfos = &picInfos_;
     photo->DateMin = dateMin;
     photo->DateMax = dateMax;
     photo->MediaMax = mediaMax;
@@ -109,6 +110,7 @@ bool CheckUnit::BuildingPhotoRun() {
   if (photo == nullptr) return false;
   HandOver(*photo, {}, StandardTypePhoto);
   photo->ImportFolder = ResolveImportFolder(PathRoot);
+  photo->PicInfos = &picInfos_;
   photo->DateMin = photo->DateMax = photo->MediaMax = 0;
   photo->Check();
   return true;

@@ -11,6 +11,7 @@
 #include "checker/engine/file_checker.h"
 #include "common/err_log.h"
 #include "common/progress.h"
+#include "common/records/pic_info3.h"
 
 namespace rv::check {
 
@@ -40,6 +41,8 @@ class CheckUnit {
 
   ErrLogs& ErrorLogs() { return errorLogs_; }
   const ErrLogs& ErrorLogs() const { return errorLogs_; }
+  records::PicInfo3s& PicInfos() { return picInfos_; }
+  const records::PicInfo3s& PicInfos() const { return picInfos_; }
   bool AbortFlag() const { return abortFlag_; }
 
   // True when at least one checker ran; Ran() tells it again afterwards.
@@ -55,6 +58,7 @@ class CheckUnit {
   void HandOver(FileChecker& checker, const std::string& fileName, int standardType);
 
   ErrLogs errorLogs_;
+  records::PicInfo3s picInfos_;
   bool abortFlag_ = false;
   bool ran_ = false;
   std::vector<FileChecker*> checkers_;  // those alive during CheckStart

@@ -13,7 +13,7 @@
 #include "common/progress.h"
 #include "platform/xml.h"
 
-namespace rv {
+namespace rv::records {
 class PicInfo3s;
 }
 
@@ -70,7 +70,7 @@ class FileChecker {
   int MediaMax = kMediaMaxUnset;
   int IndexDateMin = kDateMinUnset;  // supplement checkers: the main file's period
   int IndexDateMax = kDateMaxUnset;
-  PicInfo3s* PicInfos = nullptr;  // photo checkers fill one record per photo
+  records::PicInfo3s* PicInfos = nullptr;  // photo checkers fill one record per photo
   bool Portal = false;            // photo file of a delivery with its own management file
   ProgressSink* Progress = &SilentProgress();
   CheckPrompts* Prompts = nullptr;  // nullptr: the headless answers

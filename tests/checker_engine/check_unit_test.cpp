@@ -66,6 +66,7 @@ struct Seen {
   int standardType, dateMin, dateMax, mediaMax, indexDateMin, indexDateMax;
   bool noMessage, checkWizard, portal, abortedAfterYield;
   std::size_t findingsBefore;
+  const records::PicInfo3s* picInfos;
 };
 std::vector<Seen> seen;
 
@@ -81,7 +82,7 @@ class FakeChecker : public FileChecker {
     Progress->Yield();
     seen.push_back({name_, FileName, ImportFolder, StandardType, DateMin, DateMax, MediaMax,
                     IndexDateMin, IndexDateMax, NoMessage, CheckWizard, Portal, AbortFlag(),
-                    before});
+                    before, PicInfos});
     AddFinding(ErrorLogs(), kWarning, name_, source_);
     if (source_ == kManagementFile) {
       DateMin = 20040401;
@@ -190,6 +191,8 @@ TEST_F(CheckUnitRun, RunsManagementSupplementPhotoInOrderAndHandsThePeriodOn) {
   EXPECT_EQ(photo.dateMax, 20050331);
   EXPECT_EQ(photo.mediaMax, 2);
   EXPECT_FALSE(photo.portal);
+  EXPECT_EQ(photo.picInfos, &unit.PicInfos());
+  EXPECT_EQ(index.picInfos, nullptr);
 
   for (const Seen& s : seen) {
     EXPECT_TRUE(s.noMessage);
