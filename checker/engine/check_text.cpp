@@ -19,7 +19,9 @@ bool IsDoubleByte(int c) { return c > 0xFF; }
 bool AllowedInNumber(int c) { return IsDigit(c) || c == '.'; }
 bool AllowedInUpperSingleText(int c) { return InRange(c, 32, 96) || InRange(c, 123, 127); }
 bool AllowedInSingleText(int c) { return InRange(c, 32, 127); }
-bool AllowedInUpperName(int c) { return c == '.' || IsDigit(c) || InRange(c, 'A', 'Z') || c == '_'; }
+bool AllowedInUpperName(int c) {
+  return c == '.' || IsDigit(c) || InRange(c, 'A', 'Z') || c == '_';
+}
 bool AllowedInHyphenCode(int c) { return c == '-' || IsDigit(c); }
 bool AllowedInSignedDecimal(int c) { return c == '-' || c == '.' || IsDigit(c); }
 
@@ -149,7 +151,8 @@ bool IsNameEndingIn(std::string_view name, std::string_view suffix, std::size_t 
 }
 
 // letter + seven digits + one of the extensions.
-bool IsNumberedName(std::string_view name, char letter, std::initializer_list<std::string_view> exts) {
+bool IsNumberedName(std::string_view name, char letter,
+                    std::initializer_list<std::string_view> exts) {
   if (name.size() != 12 || name[0] != letter) return false;
   for (char c : name.substr(1, 7))
     if (c < '0' || c > '9') return false;
