@@ -2,6 +2,7 @@
 // values that are not well-formed text.
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -131,6 +132,25 @@ TEST(CheckCharCodes, ClassifiesEveryCodeRange) {
   };
   for (const auto& c : cases)
     EXPECT_EQ(CheckCharCodes(c.codes, kGeneralText, 254), c.expected) << c.codes[0];
+}
+
+// Arbitrary bytes: scan kinds only ever give 2, 4 and 8; chain kinds never give 8.
+TEST(CheckText, AnyBytesGiveOnlyTheKindsCodes) {
+  std::mt19937 random(11);
+  std::uniform_int_distribution<int> byte(0, 255), size(1, 40);
+  for (int round = 0; round < 20000; ++round) {
+    std::string value;
+    for (int n = size(random); n > 0; --n) value += static_cast<char>(byte(random));
+    for (int kind = 1; kind <= 10; ++kind) {
+      RuleCodes codes = CheckText(value, kind, 20, round % 2 == 0, round % 3 == 0);
+      bool scanKind = kind <= 3 || kind >= 8;
+      if (scanKind) {
+        EXPECT_EQ(codes & ~(kTooLong | kWrongLength | kForbiddenChar), 0u) << kind;
+      } else {
+        EXPECT_EQ(codes & (kForbiddenChar | kMissing | kBadKind), 0u) << kind;
+      }
+    }
+  }
 }
 
 TEST(FileNamePatterns, MatchAsThePhotoFileWritesThem) {
