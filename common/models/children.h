@@ -32,7 +32,7 @@ class Children {
   // The texts of every occurrence, in document order.
   std::vector<std::string> Texts(Name name) const;
   // The text of the i-th occurrence (0-based); empty when there are fewer. Repeated leaves
-  // that belong together pair this way ("工種" i with "工法型式" i).
+  // that belong together pair this way (the i-th work kind with the i-th method).
   std::string TextAt(Name name, std::size_t i) const;
   // The text of the last occurrence (a later occurrence replaces an earlier one); empty when
   // there is none.

@@ -39,7 +39,7 @@ struct ValueRule {
   int maxBytes = 0;
   friend bool operator==(const ValueRule&, const ValueRule&) = default;
 };
-// The kind of a value whose kind a check setting chooses ("工事番号").
+// The kind of a value whose kind a check setting chooses (the contract number).
 inline constexpr int kKindBySetting = -1;
 
 // The variants that share one table: the construction edition 03 and its machinery form.
@@ -122,7 +122,7 @@ class ElementTree {
 
   const Element& Root() const { return elements_.front(); }
   // True when text names the root; alsoInCapitals accepts it written in ASCII capitals too
-  // ("PHOTODATA"), as older producers wrote it.
+  // (older producers wrote the photo root so).
   bool IsRootName(std::string_view text, bool alsoInCapitals = false) const;
   // The element of this name, or nullptr when the edition has none.
   const Element* Find(Name name) const;

@@ -38,10 +38,10 @@ std::vector<ElementRow> Photo02();
 std::vector<ElementRow> Photo03();
 
 // Blocks shared by the construction and service files.
-std::vector<ElementRow> SoftwareBlock();     // children of "ソフトウェア情報" (edition 02)
-std::vector<ElementRow> FlatPlaceBlock();    // children of "場所情報" (edition 02)
+std::vector<ElementRow> SoftwareBlock();     // the software block's leaves (edition 02)
+std::vector<ElementRow> FlatPlaceBlock();    // the place block's leaves (edition 02)
 std::vector<ElementRow> PlaceGroupsBlock();  // stations, posts, boundary (edition 03)
-// Children of "水系-路線情報" shared by both files; numbers of the station and post groups.
+// The members of one route group, given the numbers of its station and post groups.
 std::vector<ElementRow> RouteBlock(int firstStationNumber, int firstPostNumber);
 
 }  // namespace rv::models::tables
