@@ -22,7 +22,7 @@ struct MainSpec {
 struct Options {
   std::string out;
   std::vector<MainSpec> mains;
-  std::string applied;  // 適用要領基準 of the management file; "-" for the default
+  std::string applied;  // 適用要領基準 of the management files, when appliedGiven
   bool appliedGiven = false;
   std::string publicId;
   std::string photoId;  // "": the usual edition for the main file; "none": no photo file
