@@ -26,6 +26,8 @@ std::vector<int> CharCodes(std::string_view utf8);
 int CharCode(char32_t ch);
 // The Unicode characters of a UTF-8 text; an invalid sequence gives U+FFFD.
 std::u32string ToCodePoints(std::string_view utf8);
+// UTF-8 of Unicode characters.
+std::string FromCodePoints(std::u32string_view chars);
 // Cuts a UTF-8 text to at most maxBytes bytes of code page 932 without splitting a
 // character.
 std::string TruncateToBytes(std::string_view utf8, std::size_t maxBytes);

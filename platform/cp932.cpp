@@ -1,0 +1,202 @@
+#include "platform/cp932.h"
+
+#include <iconv.h>
+
+#include <array>
+#include <cstdint>
+#include <memory>
+
+namespace rv::cp932 {
+namespace {
+
+constexpr std::uint16_t kNone = 0xFFFF;
+constexpr char32_t kReplacement = 0xFFFD;
+
+// Both directions are tables built once from glibc's CP932 converter: a table look-up per
+// character is several times faster than an iconv call, and it lets us report the code of
+// each character, which iconv does not.
+struct Tables {
+  std::array<std::uint16_t, 0x10000> encode;  // BMP code point -> byte or lead*256+trail
+  std::array<char32_t, 0x10000> decode;       // byte or lead*256+trail -> code point, 0 none
+};
+
+std::string EncodeUtf8(char32_t cp) {
+  std::string out;
+  if (cp < 0x80) {
+    out += static_cast<char>(cp);
+  } else if (cp < 0x800) {
+    out += static_cast<char>(0xC0 | (cp >> 6));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  } else if (cp < 0x10000) {
+    out += static_cast<char>(0xE0 | (cp >> 12));
+    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (cp >> 18));
+    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  }
+  return out;
+}
+
+// Converts one short input with a fresh state; returns the output bytes or empty on failure.
+std::string Convert(iconv_t cd, const std::string& in) {
+  iconv(cd, nullptr, nullptr, nullptr, nullptr);
+  char buffer[16];
+  char* src = const_cast<char*>(in.data());
+  std::size_t srcLeft = in.size();
+  char* dst = buffer;
+  std::size_t dstLeft = sizeof buffer;
+  if (iconv(cd, &src, &srcLeft, &dst, &dstLeft) == static_cast<std::size_t>(-1) || srcLeft)
+    return {};
+  return std::string(buffer, dst - buffer);
+}
+
+std::unique_ptr<Tables> BuildTables() {
+  auto t = std::make_unique<Tables>();
+  t->encode.fill(kNone);
+  t->decode.fill(0);
+  iconv_t toCp = iconv_open("CP932", "UTF-8");
+  iconv_t fromCp = iconv_open("UTF-8", "CP932");
+  if (toCp == reinterpret_cast<iconv_t>(-1) || fromCp == reinterpret_cast<iconv_t>(-1)) {
+    for (char32_t c = 0; c < 0x80; ++c) t->encode[c] = c, t->decode[c] = c;
+    return t;
+  }
+  for (char32_t cp = 0; cp < 0x10000; ++cp) {
+    if (cp >= 0xD800 && cp < 0xE000) continue;
+    std::string bytes = cp == 0 ? std::string(1, '\0') : Convert(toCp, EncodeUtf8(cp));
+    if (bytes.size() == 1)
+      t->encode[cp] = static_cast<unsigned char>(bytes[0]);
+    else if (bytes.size() == 2)
+      t->encode[cp] = static_cast<unsigned char>(bytes[0]) * 256 + static_cast<unsigned char>(bytes[1]);
+  }
+  auto decodeOne = [&](const std::string& bytes) -> char32_t {
+    std::string utf8 = Convert(fromCp, bytes);
+    if (utf8.empty()) return 0;
+    return ToCodePoints(utf8)[0];
+  };
+  t->decode[0] = 0;
+  for (int b = 1; b < 0x100; ++b) t->decode[b] = decodeOne(std::string(1, static_cast<char>(b)));
+  for (int lead = 0x81; lead <= 0xFC; ++lead) {
+    if (lead >= 0xA0 && lead <= 0xDF) continue;
+    for (int trail = 0x40; trail <= 0xFC; ++trail) {
+      std::string pair{static_cast<char>(lead), static_cast<char>(trail)};
+      t->decode[lead * 256 + trail] = decodeOne(pair);
+    }
+  }
+  iconv_close(toCp);
+  iconv_close(fromCp);
+  return t;
+}
+
+const Tables& tables() {
+  static const std::unique_ptr<Tables> t = BuildTables();
+  return *t;
+}
+
+bool IsLeadByte(unsigned char b) { return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC); }
+
+// Decodes the UTF-8 sequence at text[i]; advances i. Invalid or overlong sequences and
+// surrogates give U+FFFD and advance by one byte.
+char32_t NextCodePoint(std::string_view text, std::size_t& i) {
+  auto b0 = static_cast<unsigned char>(text[i]);
+  if (b0 < 0x80) return ++i, b0;
+  int len = b0 >= 0xF0 && b0 < 0xF5 ? 4 : b0 >= 0xE0 ? 3 : b0 >= 0xC2 && b0 < 0xE0 ? 2 : 0;
+  if (b0 >= 0xF5) len = 0;
+  if (len == 0 || i + len > text.size()) return ++i, kReplacement;
+  char32_t cp = b0 & (0x7F >> len);
+  for (int k = 1; k < len; ++k) {
+    auto b = static_cast<unsigned char>(text[i + k]);
+    if ((b & 0xC0) != 0x80) return ++i, kReplacement;
+    cp = (cp << 6) | (b & 0x3F);
+  }
+  constexpr char32_t kMin[] = {0, 0, 0x80, 0x800, 0x10000};
+  if (cp < kMin[len] || cp > 0x10FFFF || (cp >= 0xD800 && cp < 0xE000)) return ++i, kReplacement;
+  i += len;
+  return cp;
+}
+
+}  // namespace
+
+std::u32string ToCodePoints(std::string_view utf8) {
+  std::u32string out;
+  out.reserve(utf8.size());
+  for (std::size_t i = 0; i < utf8.size();) out += NextCodePoint(utf8, i);
+  return out;
+}
+
+std::string FromCodePoints(std::u32string_view chars) {
+  std::string out;
+  out.reserve(chars.size());
+  for (char32_t c : chars) out += EncodeUtf8(c);
+  return out;
+}
+
+int CharCode(char32_t ch) {
+  if (ch >= 0x10000) return kNoCode;
+  std::uint16_t code = tables().encode[ch];
+  return code == kNone ? kNoCode : code;
+}
+
+std::vector<int> CharCodes(std::string_view utf8) {
+  std::vector<int> codes;
+  codes.reserve(utf8.size());
+  for (std::size_t i = 0; i < utf8.size();) codes.push_back(CharCode(NextCodePoint(utf8, i)));
+  return codes;
+}
+
+std::string FromUtf8(std::string_view utf8) {
+  std::string out;
+  out.reserve(utf8.size());
+  for (std::size_t i = 0; i < utf8.size();) {
+    int code = CharCode(NextCodePoint(utf8, i));
+    if (code > 0xFF) out += static_cast<char>(code >> 8);
+    out += static_cast<char>(code & 0xFF);
+  }
+  return out;
+}
+
+std::size_t ByteLength(std::string_view utf8) {
+  std::size_t length = 0;
+  for (std::size_t i = 0; i < utf8.size();) length += CharCode(NextCodePoint(utf8, i)) > 0xFF ? 2 : 1;
+  return length;
+}
+
+std::string ToUtf8(std::string_view bytes) {
+  const Tables& t = tables();
+  std::string out;
+  out.reserve(bytes.size() * 3 / 2);
+  for (std::size_t i = 0; i < bytes.size();) {
+    auto b = static_cast<unsigned char>(bytes[i]);
+    if (b < 0x80) {  // ASCII is the common case in markup
+      out += static_cast<char>(b);
+      ++i;
+      continue;
+    }
+    char32_t cp = 0;
+    if (IsLeadByte(b) && i + 1 < bytes.size()) {
+      cp = t.decode[b * 256 + static_cast<unsigned char>(bytes[i + 1])];
+      i += cp ? 2 : 1;
+    } else {
+      cp = t.decode[b];
+      ++i;
+    }
+    out += EncodeUtf8(cp ? cp : kReplacement);
+  }
+  return out;
+}
+
+std::string TruncateToBytes(std::string_view utf8, std::size_t maxBytes) {
+  std::size_t bytes = 0;
+  std::size_t i = 0;
+  while (i < utf8.size()) {
+    std::size_t start = i;
+    std::size_t width = CharCode(NextCodePoint(utf8, i)) > 0xFF ? 2 : 1;
+    if (bytes + width > maxBytes) return std::string(utf8.substr(0, start));
+    bytes += width;
+  }
+  return std::string(utf8);
+}
+
+}  // namespace rv::cp932

@@ -1,0 +1,332 @@
+#include "platform/xml.h"
+
+#include <libxml/parser.h>
+#include <libxml/parserInternals.h>
+#include <libxml/tree.h>
+#include <libxml/xmlerror.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <mutex>
+
+#include "platform/cp932.h"
+#include "platform/files.h"
+
+namespace rv::xml {
+namespace {
+
+// Our own error code for a document that declares an entity outside itself: such a
+// declaration is refused rather than left unresolved, so that nothing outside the document
+// can ever shape what a reader sees.
+constexpr long kExternalEntityRefused = 0x7E01;
+constexpr std::size_t kMaxSrcText = 1000;
+
+xmlNodePtr AsNode(void* raw) { return static_cast<xmlNodePtr>(raw); }
+std::string FromXmlChar(const xmlChar* s) { return s ? reinterpret_cast<const char*>(s) : ""; }
+
+// Never read anything from outside the document, whatever a declaration asks for.
+xmlParserInputPtr RefuseExternalEntity(const char*, const char*, xmlParserCtxtPtr) { return nullptr; }
+
+void InitOnce() {
+  static std::once_flag once;
+  std::call_once(once, [] {
+    xmlInitParser();
+    xmlSetExternalEntityLoader(RefuseExternalEntity);
+  });
+}
+
+bool IsBlank(const xmlChar* s) {
+  if (!s) return true;
+  for (; *s; ++s)
+    if (*s != ' ' && *s != '\t' && *s != '\r' && *s != '\n') return false;
+  return true;
+}
+
+// Whitespace-only text between elements is formatting, not content.
+bool IsVisible(xmlNodePtr node) {
+  switch (node->type) {
+    case XML_ELEMENT_NODE:
+    case XML_CDATA_SECTION_NODE:
+    case XML_ENTITY_REF_NODE:
+    case XML_PI_NODE:
+    case XML_COMMENT_NODE:
+    case XML_DTD_NODE:
+      return true;
+    case XML_TEXT_NODE:
+      return !IsBlank(node->content);
+    default:
+      return false;
+  }
+}
+
+void AppendText(xmlNodePtr node, std::string& out) {
+  for (xmlNodePtr child = node->children; child; child = child->next) {
+    if (child->type == XML_TEXT_NODE || child->type == XML_CDATA_SECTION_NODE) {
+      if (IsVisible(child)) out += FromXmlChar(child->content);
+    } else if (child->type == XML_ELEMENT_NODE) {
+      AppendText(child, out);
+    }
+  }
+}
+
+std::string Lower(std::string s) {
+  std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
+  return s;
+}
+
+// The encoding named by the XML declaration at the start of bytes, lower-cased, or empty.
+std::string DeclaredEncoding(std::string_view bytes) {
+  if (bytes.substr(0, 5) != "<?xml") return {};
+  std::string_view decl = bytes.substr(0, std::min<std::size_t>(bytes.find("?>"), 256));
+  auto pos = decl.find("encoding");
+  if (pos == std::string_view::npos) return {};
+  pos = decl.find_first_of("\"'", pos);
+  if (pos == std::string_view::npos) return {};
+  auto end = decl.find(decl[pos], pos + 1);
+  if (end == std::string_view::npos) return {};
+  return Lower(std::string(decl.substr(pos + 1, end - pos - 1)));
+}
+
+// Windows software writes code page 932 whatever the declaration's name for it; reading
+// those names as strict Shift_JIS would reject the extension characters (①, ㈱, Ⅲ) that
+// real deliveries hold.
+bool IsCodePage932Name(const std::string& encoding) {
+  static const char* const kNames[] = {"shift_jis", "shift-jis", "sjis", "x-sjis", "ms_kanji",
+                                       "windows-31j", "cp932", "ms932", "csshiftjis"};
+  return std::find(std::begin(kNames), std::end(kNames), encoding) != std::end(kNames);
+}
+
+std::string LineOf(std::string_view text, long line) {
+  std::size_t start = 0;
+  for (long n = 1; n < line && start != std::string_view::npos; ++n) {
+    start = text.find('\n', start);
+    if (start != std::string_view::npos) ++start;
+  }
+  if (start == std::string_view::npos || start > text.size()) return {};
+  auto end = text.find('\n', start);
+  std::string_view found = text.substr(start, (end == std::string_view::npos ? text.size() : end) - start);
+  if (!found.empty() && found.back() == '\r') found.remove_suffix(1);
+  found = found.substr(0, kMaxSrcText);
+  // The line may be in a foreign encoding or cut mid-character: keep it valid UTF-8.
+  std::u32string chars = cp932::ToCodePoints(found);
+  std::replace(chars.begin(), chars.end(), char32_t{0xFFFD}, char32_t{'?'});
+  return cp932::FromCodePoints(chars);
+}
+
+struct ParseState {
+  ParseError* error;
+  entityDeclSAXFunc defaultEntityDecl;
+};
+
+void GuardedEntityDecl(void* ctx, const xmlChar* name, int type, const xmlChar* publicId,
+                       const xmlChar* systemId, xmlChar* content) {
+  auto ctxt = static_cast<xmlParserCtxtPtr>(ctx);
+  auto state = static_cast<ParseState*>(ctxt->_private);
+  if (type == XML_EXTERNAL_GENERAL_PARSED_ENTITY || type == XML_EXTERNAL_GENERAL_UNPARSED_ENTITY ||
+      type == XML_EXTERNAL_PARAMETER_ENTITY) {
+    if (state->error->errorCode == 0) {
+      state->error->errorCode = kExternalEntityRefused;
+      state->error->reason = "external entity \"" + FromXmlChar(name) + "\" is not allowed";
+      state->error->Line = xmlSAX2GetLineNumber(ctx);
+      state->error->linepos = xmlSAX2GetColumnNumber(ctx);
+    }
+    xmlStopParser(ctxt);
+    return;
+  }
+  state->defaultEntityDecl(ctx, name, type, publicId, systemId, content);
+}
+
+// The first error decides the report; parsing on after it only burns time (a malformed
+// 100 MB file would raise millions of errors).
+void StopAtFirstError(void* ctx, xmlErrorPtr error) {
+  auto ctxt = static_cast<xmlParserCtxtPtr>(ctx);
+  auto state = static_cast<ParseState*>(ctxt->_private);
+  if (!error || error->level < XML_ERR_ERROR) return;
+  if (state->error->errorCode == 0) {
+    state->error->errorCode = error->code;
+    state->error->reason = error->message ? error->message : "the document is not well formed";
+    while (!state->error->reason.empty() &&
+           (state->error->reason.back() == '\n' || state->error->reason.back() == ' '))
+      state->error->reason.pop_back();
+    state->error->Line = error->line;
+    state->error->linepos = error->int2;
+  }
+  xmlStopParser(ctxt);
+}
+
+}  // namespace
+
+std::string ParseError::HexCode() const {
+  char buffer[32];
+  std::snprintf(buffer, sizeof buffer, "%lX", static_cast<unsigned long>(errorCode));
+  return buffer;
+}
+
+int Node::nodeType() const {
+  if (!raw_) return 0;
+  switch (AsNode(raw_)->type) {
+    case XML_DTD_NODE:
+    case XML_DOCUMENT_TYPE_NODE:
+      return kDocumentType;
+    case XML_HTML_DOCUMENT_NODE:
+      return kDocument;
+    default:
+      return AsNode(raw_)->type;
+  }
+}
+
+std::string Node::nodeName() const {
+  if (!raw_) return {};
+  xmlNodePtr node = AsNode(raw_);
+  switch (node->type) {
+    case XML_TEXT_NODE: return "#text";
+    case XML_COMMENT_NODE: return "#comment";
+    case XML_CDATA_SECTION_NODE: return "#cdata-section";
+    case XML_DOCUMENT_NODE: return "#document";
+    case XML_ELEMENT_NODE:
+      if (node->ns && node->ns->prefix) return FromXmlChar(node->ns->prefix) + ":" + FromXmlChar(node->name);
+      return FromXmlChar(node->name);
+    default: return FromXmlChar(node->name);
+  }
+}
+
+std::string Node::nodeValue() const {
+  if (!raw_) return {};
+  xmlNodePtr node = AsNode(raw_);
+  switch (node->type) {
+    case XML_TEXT_NODE:
+    case XML_CDATA_SECTION_NODE:
+    case XML_COMMENT_NODE:
+    case XML_PI_NODE:
+      return FromXmlChar(node->content);
+    default:
+      return {};
+  }
+}
+
+std::string Node::Text() const {
+  if (!raw_) return {};
+  xmlNodePtr node = AsNode(raw_);
+  if (node->type != XML_ELEMENT_NODE && node->type != XML_DOCUMENT_NODE) return nodeValue();
+  std::string text;
+  AppendText(node, text);
+  return text;
+}
+
+NodeList Node::childNodes() const {
+  NodeList list;
+  if (!raw_) return list;
+  xmlNodePtr node = AsNode(raw_);
+  if (node->type == XML_DTD_NODE || node->type == XML_ENTITY_REF_NODE) return list;
+  for (xmlNodePtr child = node->children; child; child = child->next)
+    if (IsVisible(child)) list.emplace_back(child);
+  return list;
+}
+
+std::vector<Attribute> Node::Attributes() const {
+  std::vector<Attribute> list;
+  if (!raw_) return list;
+  xmlNodePtr node = AsNode(raw_);
+  if (node->type == XML_DTD_NODE) {
+    auto dtd = reinterpret_cast<xmlDtdPtr>(node);
+    if (dtd->ExternalID) list.push_back({"PUBLIC", FromXmlChar(dtd->ExternalID)});
+    if (dtd->SystemID) list.push_back({"SYSTEM", FromXmlChar(dtd->SystemID)});
+    return list;
+  }
+  if (node->type != XML_ELEMENT_NODE) return list;
+  for (xmlAttrPtr attr = node->properties; attr; attr = attr->next) {
+    xmlChar* value = xmlNodeListGetString(node->doc, attr->children, 1);
+    list.push_back({FromXmlChar(attr->name), FromXmlChar(value)});
+    xmlFree(value);
+  }
+  return list;
+}
+
+Node Node::FirstChildElement(std::string_view name) const {
+  if (!raw_) return {};
+  for (xmlNodePtr child = AsNode(raw_)->children; child; child = child->next)
+    if (child->type == XML_ELEMENT_NODE && Node(child).nodeName() == name) return Node(child);
+  return {};
+}
+
+std::string ElementText(const Node& element) {
+  NodeList children = element.childNodes();
+  return children.empty() ? std::string() : children.front().Text();
+}
+
+Document::Document() { InitOnce(); }
+Document::~Document() { Release(); }
+
+void Document::Release() {
+  if (doc_) xmlFreeDoc(static_cast<xmlDocPtr>(doc_));
+  doc_ = nullptr;
+  error_ = ParseError{};
+}
+
+bool Document::Load(const std::string& path) {
+  Release();
+  auto bytes = files::ReadFile(path);
+  if (!bytes) {
+    error_.errorCode = XML_IO_LOAD_ERROR;
+    error_.reason = files::PathExists(path) ? "the file cannot be read" : "the file does not exist";
+    return false;
+  }
+  return LoadXml(*bytes);
+}
+
+bool Document::LoadXml(std::string_view bytes) {
+  Release();
+  std::string converted;
+  const char* forcedEncoding = nullptr;
+  int options = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING | XML_PARSE_COMPACT |
+                XML_PARSE_BIG_LINES;
+  if (IsCodePage932Name(DeclaredEncoding(bytes))) {
+    converted = cp932::ToUtf8(bytes);
+    bytes = converted;
+    forcedEncoding = "UTF-8";
+    options |= XML_PARSE_IGNORE_ENC;
+  }
+  if (bytes.size() > static_cast<std::size_t>(INT32_MAX)) {
+    error_.errorCode = XML_ERR_NO_MEMORY;
+    error_.reason = "the file is too large";
+    return false;
+  }
+
+  xmlParserCtxtPtr ctxt = xmlNewParserCtxt();
+  if (!ctxt) {
+    error_.errorCode = XML_ERR_NO_MEMORY;
+    error_.reason = "out of memory";
+    return false;
+  }
+  ParseState state{&error_, ctxt->sax->entityDecl};
+  ctxt->_private = &state;
+  ctxt->sax->entityDecl = GuardedEntityDecl;
+  ctxt->sax->serror = StopAtFirstError;
+  xmlDocPtr doc = xmlCtxtReadMemory(ctxt, bytes.data(), static_cast<int>(bytes.size()), nullptr,
+                                    forcedEncoding, options);
+  if (error_.errorCode == 0 && (!doc || !ctxt->wellFormed)) {
+    error_.errorCode = XML_ERR_DOCUMENT_EMPTY;
+    error_.reason = "the document is empty";
+  }
+  xmlFreeParserCtxt(ctxt);
+  if (error_.errorCode != 0) {
+    if (doc) xmlFreeDoc(doc);
+    error_.SrcText = LineOf(bytes, error_.Line);
+    return false;
+  }
+  doc_ = doc;
+  return true;
+}
+
+NodeList Document::childNodes() const {
+  return doc_ ? Node(static_cast<xmlDocPtr>(doc_)).childNodes() : NodeList{};
+}
+
+Node Document::documentElement() const {
+  return doc_ ? Node(xmlDocGetRootElement(static_cast<xmlDocPtr>(doc_))) : Node{};
+}
+
+std::unique_ptr<Document> CreateXmlDocument() { return std::make_unique<Document>(); }
+
+}  // namespace rv::xml
