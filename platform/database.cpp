@@ -162,8 +162,9 @@ Result Database::Open(std::string_view path, OpenMode mode) {
   Close();
   if (mode != OpenMode::kCreate && !IsExistingFile(path)) return Result::kMissing;
 
-  int flags = SQLITE_OPEN_READWRITE;
-  if (mode == OpenMode::kReadOnly) flags = SQLITE_OPEN_READONLY;
+  // Each connection is used by one thread at a time, so the engine's own locking is not needed.
+  int flags = SQLITE_OPEN_NOMUTEX;
+  flags |= mode == OpenMode::kReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
   if (mode == OpenMode::kCreate) flags |= SQLITE_OPEN_CREATE;
   sqlite3* db = nullptr;
   int code = sqlite3_open_v2(std::string(path).c_str(), &db, flags, nullptr);
@@ -199,6 +200,7 @@ void Database::Close() {
   handle_ = nullptr;
   path_.clear();
   savepointDepth_ = 0;
+  ++undos_;
 }
 
 Result Database::Exec(std::string_view sql) {
@@ -243,9 +245,20 @@ std::string Database::ErrorMessage() const {
 
 // ---- Transaction -------------------------------------------------------------------------
 
+namespace {
+
+Result RunOnce(Statement& statement) {
+  Result result = statement.Step();
+  statement.Reset();
+  return result;
+}
+
+}  // namespace
+
+// The unit statements run once per photo during an import, so they stay prepared.
 Transaction::Transaction(Database& database) : database_(database) {
-  name_ = "rv_unit" + std::to_string(database_.savepointDepth_ + 1);
-  if (Succeeded(database_.Exec("SAVEPOINT " + name_ + ";"))) {
+  name_ = "u" + std::to_string(database_.savepointDepth_ + 1);  // short: no allocation
+  if (Succeeded(RunOnce(database_.Cached("SAVEPOINT " + name_ + ";")))) {
     active_ = true;
     ++database_.savepointDepth_;
   }
@@ -255,18 +268,18 @@ Transaction::~Transaction() { Rollback(); }
 
 Result Transaction::Commit() {
   if (!active_) return Result::kError;
-  Result result = database_.Exec("RELEASE " + name_ + ";");
-  if (Succeeded(result)) {
-    active_ = false;
-    --database_.savepointDepth_;
-  }
-  return result;
+  Result result = RunOnce(database_.Cached("RELEASE " + name_ + ";"));
+  if (!Succeeded(result)) return result;
+  active_ = false;
+  --database_.savepointDepth_;
+  return Result::kOk;
 }
 
 void Transaction::Rollback() {
   if (!active_) return;
-  database_.Exec("ROLLBACK TO " + name_ + ";");
-  database_.Exec("RELEASE " + name_ + ";");
+  RunOnce(database_.Cached("ROLLBACK TO " + name_ + ";"));
+  RunOnce(database_.Cached("RELEASE " + name_ + ";"));
+  ++database_.undos_;
   active_ = false;
   --database_.savepointDepth_;
 }

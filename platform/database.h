@@ -122,11 +122,16 @@ class Database {
   // The engine's text for the last failure on this connection.
   std::string ErrorMessage() const;
 
+  // Counts the units of work undone on this connection (and its closings), so that what a
+  // caller remembers of the file's contents can be dropped when some of it may be gone.
+  std::uint64_t Undos() const { return undos_; }
+
  private:
   friend class Transaction;
   void* handle_ = nullptr;
   std::string path_;
   int savepointDepth_ = 0;
+  std::uint64_t undos_ = 0;
   std::map<std::string, Statement, std::less<>> cache_;
 };
 

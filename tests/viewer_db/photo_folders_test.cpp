@@ -13,8 +13,8 @@ class PhotoFolders : public testing::WorkDatabase {
   FolderPlacement File(int picinfoid, FolderNames names, std::string_view keyFlags = "",
                        int viewflag = 0) {
     sql::Transaction photo(db_);
-    FolderPlacement placement = FilePhoto(db_, names);
-    int viewNo = NextPhotoViewNo(db_, placement.folderId2);
+    FolderPlacement placement = filer_.File(names);
+    int viewNo = filer_.TakeViewNo(placement.folderId2);
     Run("INSERT INTO tPicInfo (picinfoid, PicFileName, PicFileOrg, FolderID, FolderID1, "
         "FolderID2, ViewNo, KeyFlags, viewflag) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?);",
         picinfoid, "P" + std::to_string(picinfoid) + ".JPG", "org" + std::to_string(picinfoid) + ".JPG",
@@ -22,6 +22,8 @@ class PhotoFolders : public testing::WorkDatabase {
     EXPECT_EQ(photo.Commit(), sql::Result::kOk);
     return placement;
   }
+
+  FolderFiler filer_{db_};
 
   FolderRow Folder(int folderId) {
     for (int level = 1; level <= kDeepestFolderLevel; ++level) {
@@ -122,11 +124,23 @@ TEST_F(PhotoFolders, DeepBuildingFoldersKeepBothDeepestFolders) {
 TEST_F(PhotoFolders, AFailingChainIsUndoneAloneAndThePhotoGoesToFolderZero) {
   Run("CREATE TRIGGER refuse BEFORE INSERT ON tPicInfoFolder WHEN NEW.Namae = 'bad' "
       "BEGIN SELECT RAISE(ABORT, 'refused'); END;");
-  File(1, {"kept"});
+  FolderPlacement kept = File(1, {"kept"});
   FolderPlacement failed = File(2, {"kept", "new", "bad"});
   EXPECT_EQ(failed, FolderPlacement{});
   EXPECT_EQ(CountRows(db_, "tPicInfoFolder", ""), 1);  // "new" was rolled back with the chain
   EXPECT_EQ(CountRows(db_, "tPicInfo", "FolderID = 0"), 1);  // the photo itself is written
+
+  {  // a photo whose own unit is undone takes the folders it created with it
+    sql::Transaction photo(db_);
+    EXPECT_NE(filer_.File({"kept", "brief"}).folderId2, 0);
+    EXPECT_EQ(filer_.TakeViewNo(kept.folderId2), 2);
+  }
+  FolderPlacement again = File(3, {"kept", "brief"});
+  EXPECT_EQ(Folder(again.folderId2).name, "brief");
+  EXPECT_EQ(CountRows(db_, "tPicInfoFolder", "Namae = ?", "brief"), 1);
+  File(4, {"kept"});
+  EXPECT_EQ(ViewNos(kept.folderId2, false), "1:1 4:2 ");
+  EXPECT_EQ(FolderFiler(db_).TakeViewNo(kept.folderId2), 3);  // a new import reads on
 }
 
 TEST_F(PhotoFolders, CheckStateOfAFolder) {

@@ -1,5 +1,7 @@
 #include "viewer/db/photo_folders.h"
 
+#include <optional>
+
 namespace rv::db {
 namespace {
 
@@ -25,32 +27,67 @@ int CreateFolder(sql::Database& database, int level, std::string_view name, int 
   return inserted ? folderId : 0;
 }
 
+int FindFolder(sql::Database& database, std::string_view name, int parentId) {
+  sql::Statement& find = database.Cached(
+      "SELECT [FolderID] FROM tPicInfoFolder WHERE [ParentID] = ? AND [Namae] = ?;");
+  find.BindAll(parentId, name);
+  return FirstNumber(find);
+}
+
 }  // namespace
 
 int FindOrCreateFolder(sql::Database& database, int level, std::string_view name, int parentId) {
   if (level < 1 || level > kDeepestFolderLevel) return 0;
-  sql::Statement& find = database.Cached(
-      "SELECT [FolderID] FROM tPicInfoFolder WHERE [ParentID] = ? AND [Namae] = ?;");
-  find.BindAll(parentId, name);
-  int folderId = FirstNumber(find);
+  int folderId = FindFolder(database, name, parentId);
   return folderId != 0 ? folderId : CreateFolder(database, level, name, parentId);
 }
 
-FolderPlacement FilePhoto(sql::Database& database, const FolderNames& names) {
-  sql::Transaction transaction(database);
-  if (!transaction.IsActive()) return {};
+int FolderFiler::Find(int parentId, std::string_view name) {
+  auto known = known_.find(std::pair<int, std::string_view>(parentId, name));
+  if (known != known_.end()) return known->second;
+  int folderId = FindFolder(database_, name, parentId);
+  if (folderId != 0) known_.emplace(std::pair<int, std::string>(parentId, name), folderId);
+  return folderId;
+}
+
+void FolderFiler::ForgetIfUndone() {
+  if (database_.Undos() == undos_) return;
+  known_.clear();
+  lastViewNo_.clear();
+  undos_ = database_.Undos();
+}
+
+int FolderFiler::TakeViewNo(int folderId) {
+  ForgetIfUndone();
+  auto [last, added] = lastViewNo_.try_emplace(folderId, 0);
+  if (added) last->second = NextPhotoViewNo(database_, folderId) - 1;
+  return ++last->second;
+}
+
+FolderPlacement FolderFiler::File(const FolderNames& names) {
+  ForgetIfUndone();
+  // Finding changes nothing, so the unit of work begins only with the first folder to be
+  // created; most photos land in folders that exist already.
+  std::optional<sql::Transaction> creating;
   FolderPlacement placement;
   int parent = 0;
   for (int level = 1; level <= kDeepestFolderLevel; ++level) {
     std::string_view name = names[level - 1];
     if (!name.empty()) {
-      parent = FindOrCreateFolder(database, level, name, parent);
-      if (parent == 0) return {};  // the transaction rolls the chain back
+      int found = Find(parent, name);
+      if (found == 0) {
+        if (!creating) creating.emplace(database_);
+        if (!creating->IsActive()) return {};
+        found = CreateFolder(database_, level, name, parent);
+        if (found == 0) return {};  // the unit rolls the chain back, and memory with it
+        known_.emplace(std::pair<int, std::string>(parent, name), found);
+      }
+      parent = found;
     }
     if (level == kXmlFolderLevels) placement.folderId1 = parent;
   }
   placement.folderId2 = parent;
-  if (transaction.Commit() != sql::Result::kOk) return {};
+  if (creating && creating->Commit() != sql::Result::kOk) return {};
   return placement;
 }
 

@@ -4,6 +4,9 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <map>
+#include <utility>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,12 +36,44 @@ struct FolderPlacement {
 // under the deepest non-empty level above it.
 using FolderNames = std::array<std::string_view, kDeepestFolderLevel>;
 
-// Finds or creates the folder chain of a photo in one unit of work. When anything fails the
-// chain is rolled back and the photo goes to folder 0. Inside an outer transaction (the
-// photo's own) only the chain is undone.
-FolderPlacement FilePhoto(sql::Database& database, const FolderNames& names);
+// Files the photos of one import into their folder chains. Each chain is found or created in
+// one unit of work; when anything fails the chain is rolled back and the photo goes to folder
+// 0. Inside an outer unit (the photo's own) only the chain is undone.
+//
+// The filer remembers the folders it has met, so that filing costs the same for the last
+// photo of a large delivery as for the first; it forgets them whenever a unit of work on the
+// database is undone, since a folder it met may have gone with it.
+class FolderFiler {
+ public:
+  explicit FolderFiler(sql::Database& database) : database_(database), undos_(database.Undos()) {}
 
-// The position of the next photo filed into folderId: the photos already there plus one.
+  FolderPlacement File(const FolderNames& names);
+  // The position of the photo about to be written into folderId (the photos already there
+  // plus one), counted as taken. Ask once per photo, inside the photo's unit of work.
+  int TakeViewNo(int folderId);
+
+ private:
+  struct KeyLess {
+    using is_transparent = void;
+    template <typename A, typename B>
+    bool operator()(const A& a, const B& b) const {
+      if (a.first != b.first) return a.first < b.first;
+      return std::string_view(a.second) < std::string_view(b.second);
+    }
+  };
+  // Drops what was remembered when a unit of work was undone since.
+  void ForgetIfUndone();
+  // The folder name under parentId, from memory or from the database; 0 when there is none.
+  int Find(int parentId, std::string_view name);
+
+  sql::Database& database_;
+  std::uint64_t undos_;
+  std::map<std::pair<int, std::string>, int, KeyLess> known_;
+  std::map<int, int> lastViewNo_;  // by folder
+};
+
+// The position of the next photo filed into folderId, read from the database: the photos
+// already there plus one.
 int NextPhotoViewNo(sql::Database& database, int folderId);
 
 // Recomputes "picnum" and "picnumdaihyo" of every folder of levels 1 to deepestLevel from
