@@ -195,12 +195,13 @@ Result Database::Open(std::string_view path, OpenMode mode) {
 }
 
 void Database::Close() {
+  if (!handle_) return;
   cache_.clear();  // statements must be finalised before the connection closes
-  if (handle_) sqlite3_close_v2(Db(handle_));
+  sqlite3_close_v2(Db(handle_));
   handle_ = nullptr;
   path_.clear();
   savepointDepth_ = 0;
-  ++undos_;
+  ++undos_;  // what a caller remembers of this file may be out of date once it is reopened
 }
 
 Result Database::Exec(std::string_view sql) {
