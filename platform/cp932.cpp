@@ -20,23 +20,26 @@ struct Tables {
   std::array<char32_t, 0x10000> decode;       // byte or lead*256+trail -> code point, 0 none
 };
 
-std::string EncodeUtf8(char32_t cp) {
-  std::string out;
+void AppendUtf8(std::string& out, char32_t cp) {
   if (cp < 0x80) {
     out += static_cast<char>(cp);
   } else if (cp < 0x800) {
-    out += static_cast<char>(0xC0 | (cp >> 6));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
+    char bytes[] = {static_cast<char>(0xC0 | (cp >> 6)), static_cast<char>(0x80 | (cp & 0x3F))};
+    out.append(bytes, 2);
   } else if (cp < 0x10000) {
-    out += static_cast<char>(0xE0 | (cp >> 12));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
+    char bytes[] = {static_cast<char>(0xE0 | (cp >> 12)), static_cast<char>(0x80 | ((cp >> 6) & 0x3F)),
+                    static_cast<char>(0x80 | (cp & 0x3F))};
+    out.append(bytes, 3);
   } else {
-    out += static_cast<char>(0xF0 | (cp >> 18));
-    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
+    char bytes[] = {static_cast<char>(0xF0 | (cp >> 18)), static_cast<char>(0x80 | ((cp >> 12) & 0x3F)),
+                    static_cast<char>(0x80 | ((cp >> 6) & 0x3F)), static_cast<char>(0x80 | (cp & 0x3F))};
+    out.append(bytes, 4);
   }
+}
+
+std::string EncodeUtf8(char32_t cp) {
+  std::string out;
+  AppendUtf8(out, cp);
   return out;
 }
 
@@ -129,7 +132,7 @@ std::u32string ToCodePoints(std::string_view utf8) {
 std::string FromCodePoints(std::u32string_view chars) {
   std::string out;
   out.reserve(chars.size());
-  for (char32_t c : chars) out += EncodeUtf8(c);
+  for (char32_t c : chars) AppendUtf8(out, c);
   return out;
 }
 
@@ -182,7 +185,7 @@ std::string ToUtf8(std::string_view bytes) {
       cp = t.decode[b];
       ++i;
     }
-    out += EncodeUtf8(cp ? cp : kReplacement);
+    AppendUtf8(out, cp ? cp : kReplacement);
   }
   return out;
 }

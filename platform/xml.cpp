@@ -117,6 +117,7 @@ std::string LineOf(std::string_view text, long line) {
 struct ParseState {
   ParseError* error;
   entityDeclSAXFunc defaultEntityDecl;
+  xmlParserCtxtPtr document;  // entity content is parsed in contexts of its own
 };
 
 void GuardedEntityDecl(void* ctx, const xmlChar* name, int type, const xmlChar* publicId,
@@ -152,7 +153,9 @@ void StopAtFirstError(void* ctx, xmlErrorPtr error) {
     state->error->Line = error->line;
     state->error->linepos = error->int2;
   }
-  xmlStopParser(ctxt);
+  // Stopping a context that parses entity content would make the outer parser retry the
+  // entity at every reference; the outer one stops when the error reaches it.
+  if (ctxt == state->document) xmlStopParser(ctxt);
 }
 
 }  // namespace
@@ -299,7 +302,7 @@ bool Document::LoadXml(std::string_view bytes) {
     error_.reason = "out of memory";
     return false;
   }
-  ParseState state{&error_, ctxt->sax->entityDecl};
+  ParseState state{&error_, ctxt->sax->entityDecl, ctxt};
   ctxt->_private = &state;
   ctxt->sax->entityDecl = GuardedEntityDecl;
   ctxt->sax->serror = StopAtFirstError;
