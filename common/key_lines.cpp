@@ -10,11 +10,6 @@ namespace rv::keylines {
 
 namespace {
 
-constexpr std::array<std::string_view, 15> kConstructionKeyList = {
-    "工事番号",   "工事名称",   "工事分野", "工事業種",     "工種",
-    "工法型式",   "契約金額",   "工期開始日", "工期終了日", "工事内容",
-    "発注者コード", "発注者名", "請負者コード", "請負者名",  "予備"};
-
 std::string_view Trim(std::string_view text) {
   constexpr std::string_view kBlanks = " \t\r";
   std::size_t first = text.find_first_not_of(kBlanks);
@@ -39,8 +34,6 @@ KeyLine SplitLine(std::string_view line) {
 }
 
 }  // namespace
-
-const std::span<const std::string_view> kConstructionKeys = kConstructionKeyList;
 
 std::vector<KeyLine> ParseKeyLines(std::string_view utf8Text) {
   std::vector<KeyLine> lines;

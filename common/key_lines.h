@@ -20,9 +20,6 @@ struct KeyLine {
   bool operator==(const KeyLine&) const = default;
 };
 
-// The keys of a construction file.
-extern const std::span<const std::string_view> kConstructionKeys;
-
 // Every line of a UTF-8 text split into key and value (CR LF and LF line ends alike).
 std::vector<KeyLine> ParseKeyLines(std::string_view utf8Text);
 

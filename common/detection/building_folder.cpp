@@ -9,6 +9,9 @@
 #include "common/key_lines.h"
 #include "platform/files.h"
 
+#include "common/buildings/building_folder.h"
+#include "common/models/element_names.h"
+
 namespace rv::detection {
 
 namespace {
@@ -126,11 +129,15 @@ std::string Date8ToSlashed(std::string_view value) {
 void ReadConstructionText(std::string_view path, DetectedTexts& texts) {
   std::optional<std::vector<keylines::KeyLine>> lines = keylines::ReadKeyLineFile(path);
   if (!lines) return;
-  for (const keylines::KeyLine& store : keylines::FoldKeyLines(*lines, keylines::kConstructionKeys)) {
-    if (store.key == "工事番号") texts.ContractCode = store.value;
-    else if (store.key == "工事名称") texts.ContractName = store.value;
-    else if (store.key == "工期開始日") texts.StartDate = Date8ToSlashed(store.value);
-    else if (store.key == "工期終了日") texts.EndDate = Date8ToSlashed(store.value);
+  using models::Name;
+  for (const keylines::KeyLine& store : keylines::FoldKeyLines(*lines, buildings::ConstructionKeys())) {
+    switch (models::NameOfText(store.key).value_or(Name::None)) {
+      case Name::KojiNo: texts.ContractCode = store.value; break;
+      case Name::KojiName: texts.ContractName = store.value; break;
+      case Name::KojiBegin: texts.StartDate = Date8ToSlashed(store.value); break;
+      case Name::KojiEnd: texts.EndDate = Date8ToSlashed(store.value); break;
+      default: break;
+    }
   }
 }
 

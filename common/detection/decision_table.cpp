@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "common/models/element_names.h"
+
 namespace rv::detection {
 
 namespace {
@@ -13,9 +15,9 @@ bool Contains(std::string_view text, std::string_view part) {
 }
 // The agriculture ministry's rural development bureau names itself in the applied standard.
 bool Maff(const Facts& f) { return Contains(f.appliedStandard, "農村振興"); }
-bool H(const Facts& f, std::string_view id) { return f.main.Is("constdata", id); }
-bool G(const Facts& f, std::string_view id) { return f.main.Is("gyomudata", id); }
-bool P(const Facts& f, std::string_view id) { return f.photo.Is("photodata", id); }
+bool H(const Facts& f, std::string_view id) { return f.main.Is(models::Text(models::Name::ConstData), id); }
+bool G(const Facts& f, std::string_view id) { return f.main.Is(models::Text(models::Name::GyomuData), id); }
+bool P(const Facts& f, std::string_view id) { return f.photo.Is(models::Text(models::Name::PhotoData), id); }
 bool PhotoNamesTelecom(const Facts& f) { return Contains(f.photoAppliedStandard, "電通"); }
 
 VersionCodes Construction(const Facts& f, int c, int p, int k) {
@@ -122,7 +124,7 @@ const Row kRows[] = {
 }  // namespace
 
 int PhotoCode(const DocHeader& photo, int c, int d, int fallback) {
-  auto is = [&photo](std::string_view id) { return photo.Is("photodata", id); };
+  auto is = [&photo](std::string_view id) { return photo.Is(models::Text(models::Name::PhotoData), id); };
   if (is("PHOTO.DTD")) return 1;
   if (is("PHOTO02.DTD")) return c == 4 ? 3 : c == 5 ? 4 : c == 15 ? 10 : 2;
   if (is("PHOTO03.DTD")) {

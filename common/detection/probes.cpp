@@ -5,10 +5,16 @@
 #include <initializer_list>
 
 #include "common/dates.h"
+#include "common/models/element_names.h"
 
 namespace rv::detection {
 
 namespace {
+
+using models::Name;
+
+// The name of a node as the vocabulary knows it, None for anything else.
+Name NameOf(const xml::Node& node) { return models::NameOfText(node.nodeName()).value_or(Name::None); }
 
 std::string AsciiCase(std::string text, int (*convert)(int)) {
   std::transform(text.begin(), text.end(), text.begin(),
@@ -28,30 +34,35 @@ bool Contains(std::string_view text, std::string_view part) {
   return text.find(part) != std::string_view::npos;
 }
 
-void ProbeChildText(const xml::Node& parent, std::string_view name, std::string& property) {
+void ProbeChildText(const xml::Node& parent, Name name, std::string& property) {
   for (const xml::Node& child : parent.childNodes())
-    if (child.nodeName() == name) SetIfEmpty(property, xml::ElementText(child));
+    if (NameOf(child) == name) SetIfEmpty(property, xml::ElementText(child));
 }
 
-// The block of "工事情報" or "工事件名等"; a nested "工事件名等" is searched one level deep only.
+// The contract block of the construction or photo file; a nested contract block is searched
+// one level deep only.
 void ProbeContractBlock(const xml::Node& block, DetectedTexts& texts, bool nested) {
   for (const xml::Node& child : block.childNodes()) {
-    std::string name = child.nodeName();
-    if (name == "工事番号") SetIfEmpty(texts.ContractCode, xml::ElementText(child));
-    else if (name == "工事名称") SetIfEmpty(texts.ContractName, xml::ElementText(child));
-    else if (name == "工期開始日") SetDateIfEmpty(texts.StartDate, child);
-    else if (name == "工期終了日") SetDateIfEmpty(texts.EndDate, child);
-    else if (name == "工事件名等" && !nested) ProbeContractBlock(child, texts, true);
+    switch (NameOf(child)) {
+      case Name::KojiNo: SetIfEmpty(texts.ContractCode, xml::ElementText(child)); break;
+      case Name::KojiName: SetIfEmpty(texts.ContractName, xml::ElementText(child)); break;
+      case Name::KojiBegin: SetDateIfEmpty(texts.StartDate, child); break;
+      case Name::KojiEnd: SetDateIfEmpty(texts.EndDate, child); break;
+      case Name::KojiInfo: if (!nested) ProbeContractBlock(child, texts, true); break;
+      default: break;
+    }
   }
 }
 
 void ProbeServiceBlock(const xml::Node& block, DetectedTexts& texts) {
   for (const xml::Node& child : block.childNodes()) {
-    std::string name = child.nodeName();
-    if (name == "設計書コード") SetIfEmpty(texts.ContractCode, xml::ElementText(child));
-    else if (name == "業務名称") SetIfEmpty(texts.ContractName, xml::ElementText(child));
-    else if (name == "履行期間-着手") SetDateIfEmpty(texts.StartDate, child);
-    else if (name == "履行期間-完了") SetDateIfEmpty(texts.EndDate, child);
+    switch (NameOf(child)) {
+      case Name::DesignCode: SetIfEmpty(texts.ContractCode, xml::ElementText(child)); break;
+      case Name::GyomuName: SetIfEmpty(texts.ContractName, xml::ElementText(child)); break;
+      case Name::GyomuBegin: SetDateIfEmpty(texts.StartDate, child); break;
+      case Name::GyomuEnd: SetDateIfEmpty(texts.EndDate, child); break;
+      default: break;
+    }
   }
 }
 
@@ -97,30 +108,33 @@ DocHeader ReadHeader(const xml::Document& document) {
 
 void ProbeManagement(const xml::Node& root, DetectedTexts& texts) {
   for (const xml::Node& child : root.childNodes()) {
-    std::string name = child.nodeName();
-    if (name == "基礎情報") ProbeChildText(child, "適用要領基準", texts.AppliedStandard);
-    else if (name == "ソフトウェア情報") ProbeChildText(child, "ソフトウェア名", texts.SoftwareName);
-    else if (name == "工事件名等" || name == "工事情報") ProbeContractBlock(child, texts, false);
-    else if (name == "業務件名等") ProbeServiceBlock(child, texts);
+    switch (NameOf(child)) {
+      case Name::Kiso: ProbeChildText(child, Name::AppliedStandard, texts.AppliedStandard); break;
+      case Name::SoftwareInfo: ProbeChildText(child, Name::SoftwareName, texts.SoftwareName); break;
+      case Name::KojiInfo:
+      case Name::PhotoKojiInfo: ProbeContractBlock(child, texts, false); break;
+      case Name::GyomuInfo: ProbeServiceBlock(child, texts); break;
+      default: break;
+    }
   }
 }
 
 void ProbePhoto(const xml::Node& root, DetectedTexts& texts) {
   for (const xml::Node& child : root.childNodes()) {
-    std::string name = child.nodeName();
-    if (name == "写真情報") return;  // the photographs follow; nothing more to learn
-    if (name == "基礎情報") {
-      for (const xml::Node& item : child.childNodes()) {
-        std::string itemName = item.nodeName();
-        if (itemName == "適用基準" || itemName == "適用要領基準")
-          SetIfEmpty(texts.PhotoAppliedStandard, xml::ElementText(item));
-        else if (itemName == "媒体情報予備")
-          SetIfEmpty(texts.MediaNote, xml::ElementText(item));
-      }
-    } else if (name == "ソフトウェア情報") {
-      ProbeChildText(child, "ソフトウェア名", texts.SoftwareName);
-    } else if (name == "工事情報") {
-      ProbeContractBlock(child, texts, false);
+    switch (NameOf(child)) {
+      case Name::PhotoInfo: return;  // the photographs follow; nothing more to learn
+      case Name::Kiso:
+        for (const xml::Node& item : child.childNodes()) {
+          Name itemName = NameOf(item);
+          if (itemName == Name::PhotoStandard || itemName == Name::AppliedStandard)
+            SetIfEmpty(texts.PhotoAppliedStandard, xml::ElementText(item));
+          else if (itemName == Name::MediaNote)
+            SetIfEmpty(texts.MediaNote, xml::ElementText(item));
+        }
+        break;
+      case Name::SoftwareInfo: ProbeChildText(child, Name::SoftwareName, texts.SoftwareName); break;
+      case Name::PhotoKojiInfo: ProbeContractBlock(child, texts, false); break;
+      default: break;
     }
   }
 }

@@ -11,6 +11,8 @@
 #include "platform/files.h"
 #include "platform/xml.h"
 
+#include "common/models/element_names.h"
+
 namespace rv::detection {
 
 namespace {
@@ -129,12 +131,12 @@ bool StandardVersion::Detect(const std::string& folder) {
       ProbePhoto(document->documentElement(), texts_);
     }
   }
-  if (facts.main.name == "constdata") {
+  if (facts.main.name == models::Text(models::Name::ConstData)) {
     facts.drawingS = ProbeDrawingFile(root, "DRAWINGS/DRAWINGS.XML", false).header;
     DrawingFile completion = ProbeDrawingFile(root, "DRAWINGF/DRAWINGF.XML", true);
     facts.drawingF = completion.header;
     facts.score = completion.score;
-  } else if (facts.main.name == "gyomudata") {
+  } else if (facts.main.name == models::Text(models::Name::GyomuData)) {
     facts.drawing = ProbeDrawingFile(root, "DRAWING/DRAWING.XML", false).header;
   }
 

@@ -1,5 +1,7 @@
 #include "common/key_lines.h"
 
+#include "common/buildings/building_folder.h"
+
 #include <gtest/gtest.h>
 
 namespace rv::keylines {
@@ -35,7 +37,7 @@ TEST(KeyLines, FoldKeepsKnownKeysAndContinuations) {
                                            "工期開始日\n"
                                            "20070401\n"
                                            "工事番号,\n"),
-                             kConstructionKeys);
+                             buildings::ConstructionKeys());
   const std::vector<KeyLine> expected = {
       {"工事名称", "本町工事"}, {"工事名称", "第二工区"}, {"工期開始日", "20070401"}};
   EXPECT_EQ(stores, expected);
