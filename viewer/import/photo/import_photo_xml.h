@@ -1,0 +1,58 @@
+// The readers of the XML photo file: ImportPHOTO01, ImportPHOTO02 and ImportPHOTO03 read a
+// delivery's PHOTO.XML into the work database. They share every step; what the editions
+// differ in is their element tree and the test of the root, given as data.
+#pragma once
+
+#include <string>
+
+#include "common/models/editions.h"
+#include "common/progress.h"
+
+namespace rv::import {
+
+// How an edition recognises its document.
+struct PhotoEdition {
+  models::Edition edition;
+  bool rootInCapitals;  // the root may be written "PHOTODATA" too
+  bool testsVersion;    // "DTD_version" must be one that the edition reads
+};
+
+class ImportPhotoXml {
+ public:
+  virtual ~ImportPhotoXml() = default;
+
+  std::string DatabaseFile;  // the work database
+  std::string PhotoFile;     // the photo management file
+  std::string MessageTitle;  // caption of the warnings
+
+  // Runs the whole import once. False when the database or the parser could not be opened;
+  // a photo file that is missing or does not parse imports nothing and gives true. Progress
+  // is raised before each child of the root; Yield after it is where Abort takes effect.
+  bool ImportXML(ProgressSink& progress = SilentProgress());
+  void Abort() { abortFlag_ = true; }
+  bool AbortFlag() const { return abortFlag_; }
+
+ protected:
+  explicit ImportPhotoXml(PhotoEdition edition) : edition_(edition) {}
+
+ private:
+  PhotoEdition edition_;
+  bool abortFlag_ = false;
+};
+
+class ImportPHOTO01 : public ImportPhotoXml {
+ public:
+  ImportPHOTO01() : ImportPhotoXml({models::Edition::kPhoto01, true, false}) {}
+};
+
+class ImportPHOTO02 : public ImportPhotoXml {
+ public:
+  ImportPHOTO02() : ImportPhotoXml({models::Edition::kPhoto02, true, true}) {}
+};
+
+class ImportPHOTO03 : public ImportPhotoXml {
+ public:
+  ImportPHOTO03() : ImportPhotoXml({models::Edition::kPhoto03, false, true}) {}
+};
+
+}  // namespace rv::import
