@@ -1,8 +1,27 @@
-// The viewer. Its windows come with the viewer's window layer; for now it answers --help and
-// --version.
+// The viewer. Its windows come with the viewer's window layer; for now it answers --help,
+// --version and the headless import.
 #include <cstdio>
+#include <iostream>
 
 #include "apps/command_line.h"
+#include "viewer/import/headless_import.h"
+
+namespace {
+
+void PrintUsage() {
+  std::printf(
+      "Usage: rvvw70 [MANAGEMENT-FILE]\n"
+      "       rvvw70 --import DELIVERY --database FILE [--force]\n"
+      "The photo viewer of electronic deliveries.\n"
+      "  --import DELIVERY  read the delivery (its folder or a management file) without windows\n"
+      "  --database FILE    where the imported photo database is kept; the import log goes to\n"
+      "                     stdout, warnings to stderr (exit 0 imported, 1 stopped, 2 bad arguments)\n"
+      "  --force            replace an existing FILE\n"
+      "  --help             this text\n"
+      "  --version          the program's version\n");
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   auto line = rv::apps::ParseCommandLine(argc, argv, {"--import", "--database"});
@@ -10,10 +29,21 @@ int main(int argc, char** argv) {
     std::printf("rvvw70 %s\n", RV_VERSION);
     return 0;
   }
-  std::printf(
-      "Usage: rvvw70 [MANAGEMENT-FILE]\n"
-      "The photo viewer of electronic deliveries.\n"
-      "  --help       this text\n"
-      "  --version    the program's version\n");
-  return rv::apps::HasOption(line, "--help") ? 0 : 2;
+  if (rv::apps::HasOption(line, "--help")) {
+    PrintUsage();
+    return 0;
+  }
+  if (rv::apps::HasOption(line, "--import") || rv::apps::HasOption(line, "--database")) {
+    if (!line.path.empty()) {
+      std::cerr << "rvvw70: unexpected argument " << line.path << "\n";
+      return 2;
+    }
+    rv::import::HeadlessImportRequest request{
+        rv::apps::OptionValue(line, "--import").value_or(""),
+        rv::apps::OptionValue(line, "--database").value_or(""),
+        rv::apps::HasOption(line, "--force")};
+    return rv::import::RunHeadlessImport(request, std::cout, std::cerr);
+  }
+  PrintUsage();
+  return 2;
 }

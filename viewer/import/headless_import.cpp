@@ -1,0 +1,125 @@
+#include "viewer/import/headless_import.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+
+#include "platform/files.h"
+#include "viewer/db/work_folder.h"
+#include "viewer/import/reading_sequence.h"
+
+namespace rv::import {
+namespace {
+
+namespace fs = std::filesystem;
+
+bool LiesInside(const std::string& path, const std::string& folder) {
+  std::error_code error;
+  fs::path inner = fs::weakly_canonical(path, error);
+  if (error) return false;
+  fs::path outer = fs::weakly_canonical(folder, error);
+  if (error) return false;
+  auto [end, unused] = std::mismatch(outer.begin(), outer.end(), inner.begin(), inner.end());
+  return end == outer.end();
+}
+
+// A file beside the target that the new database is copied into before it takes the
+// target's name; removed unless Keep is called.
+class TemporaryBeside {
+ public:
+  explicit TemporaryBeside(const std::string& target)
+      : path_(target + ".part-" + std::to_string(getpid())) {}
+  ~TemporaryBeside() {
+    if (!kept_) {
+      std::error_code ignored;
+      fs::remove(path_, ignored);
+    }
+  }
+  const std::string& Path() const { return path_; }
+  // Copies source into the temporary file; false when any byte could not be written.
+  bool Fill(const std::string& source) {
+    std::ifstream in(source, std::ios::binary);
+    std::ofstream copy(path_, std::ios::binary | std::ios::trunc);
+    if (!in || !copy) return false;
+    copy << in.rdbuf();
+    copy.close();
+    return !copy.fail() && !in.bad();
+  }
+  bool MoveTo(const std::string& target) {
+    std::error_code error;
+    fs::rename(path_, target, error);
+    kept_ = !error;
+    return kept_;
+  }
+
+ private:
+  std::string path_;
+  bool kept_ = false;
+};
+
+// Removes the work folder of a reading however the run ends.
+struct WorkFolderRemoval {
+  std::string folder;
+  ~WorkFolderRemoval() {
+    if (!folder.empty()) db::DeleteWorkFolder(folder);
+  }
+};
+
+}  // namespace
+
+int RunHeadlessImport(const HeadlessImportRequest& request, std::ostream& out,
+                      std::ostream& errors) {
+  if (request.delivery.empty() || request.database.empty()) {
+    errors << "rvvw70: --import needs a delivery and --database a file\n";
+    return 2;
+  }
+  if (!files::PathExists(request.delivery)) {
+    errors << "rvvw70: " << request.delivery << ": no such file or folder\n";
+    return 2;
+  }
+  std::string folder = files::IsFile(request.delivery)
+                           ? files::ParentFolder(request.delivery)
+                           : files::StripTrailingSeparators(request.delivery);
+  if (LiesInside(request.database, folder)) {
+    errors << "rvvw70: " << request.database << ": the database may not be written into the delivery\n";
+    return 2;
+  }
+  if (files::FolderExists(request.database)) {
+    errors << "rvvw70: " << request.database << ": is a folder\n";
+    return 2;
+  }
+  if (files::PathExists(request.database) && !request.force) {
+    errors << "rvvw70: " << request.database << ": exists; --force replaces it\n";
+    return 2;
+  }
+  detection::StandardVersion detector;
+  if (!detector.GetVersion(folder)) {
+    errors << "rvvw70: " << request.delivery << ": no delivery found\n";
+    return 2;
+  }
+
+  ReadingHost host;
+  ReadingResult result = ReadDelivery(detector, host);
+  WorkFolderRemoval removal{result.WorkFolder};
+  out << ImportLogText(result.Log) << std::flush;
+  if (result.Stopped) {
+    errors << "rvvw70: the import stopped; " << request.database << " was not written\n";
+    return 1;
+  }
+  TemporaryBeside temporary(request.database);
+  if (!temporary.Fill(result.FileName) || !temporary.MoveTo(request.database)) {
+    errors << "rvvw70: " << request.database
+           << ": could not be written (no space or no permission in its folder)\n";
+    return 1;
+  }
+  if (result.ReaderFailed) {
+    errors << "rvvw70: a reader could not open the database; the import is incomplete\n";
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace rv::import

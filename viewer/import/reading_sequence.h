@@ -1,0 +1,54 @@
+// The reading of a delivery into a new photo database: a fresh work folder and database, the
+// delivery's standard codes, then the readers in their fixed order (the management file, the
+// sewage works agency's supplement, the photo file; or the building-photo folder), each only
+// when its input exists. The import wizard runs it behind its reading page; the headless
+// import runs it without windows.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "common/detection/standard_version.h"
+#include "common/progress.h"
+#include "viewer/db/work_folder.h"
+
+namespace rv::import {
+
+inline constexpr std::string_view kWizardCaption = "提出データを読込む";
+inline constexpr std::string_view kPreparingStatus = "提出データ読み込みの準備をしています...";
+inline constexpr std::string_view kExaminingSuffix = " を調べています...";
+inline constexpr std::string_view kInterruptedLogLine =
+    "ユーザーにより提出データの読み込みが中断されました。";
+inline constexpr std::string_view kReadWithoutErrors = "提出データの読込みは正常に終了しました。";
+inline constexpr std::string_view kReadWithErrors =
+    "提出データの読込みは終了しましたが以下のエラーがありました。";
+
+// What the reading needs of whoever shows it: progress, status lines, pending events, and
+// the user's answer to a cancel request.
+class ReadingHost : public ProgressSink {
+ public:
+  // Asked at the check points before the photo readers. A window that holds a cancel request
+  // clears it, asks the user, and answers true when the reading is to be interrupted.
+  virtual bool InterruptionConfirmed() { return false; }
+};
+
+struct ReadingResult {
+  std::string FileName;    // the new database; empty when none could be made
+  std::string WorkFolder;  // holds FileName; the caller removes it with the delivery
+  std::string MediaDir;    // the folder of the main management file
+  std::string Log;         // the import log, one line each
+  // The reading ended early: no database, no standard codes, or a reader's AbortFlag. The
+  // readers after the step did not run.
+  bool Stopped = false;
+  // Some reader could not prepare the database; the others ran.
+  bool ReaderFailed = false;
+};
+
+// Runs the reading for a delivery that detector has detected.
+ReadingResult ReadDelivery(const detection::StandardVersion& detector, ReadingHost& host,
+                           std::string_view tempFolder = db::TempFolder());
+
+// The text shown at the end of the reading: the verdict, a blank line and the log.
+std::string ImportLogText(const std::string& log);
+
+}  // namespace rv::import
