@@ -97,6 +97,14 @@ bool IsCodePage932Name(const std::string& encoding) {
   return std::find(std::begin(kNames), std::end(kNames), encoding) != std::end(kNames);
 }
 
+// Text that may be cut mid-character or not be UTF-8 at all, made valid UTF-8: the parser's
+// messages quote the document in cut pieces, and reports must stay readable.
+std::string ValidUtf8(std::string_view text) {
+  std::u32string chars = cp932::ToCodePoints(text);
+  std::replace(chars.begin(), chars.end(), char32_t{0xFFFD}, char32_t{'?'});
+  return cp932::FromCodePoints(chars);
+}
+
 std::string LineOf(std::string_view text, long line) {
   std::size_t start = 0;
   for (long n = 1; n < line && start != std::string_view::npos; ++n) {
@@ -107,11 +115,8 @@ std::string LineOf(std::string_view text, long line) {
   auto end = text.find('\n', start);
   std::string_view found = text.substr(start, (end == std::string_view::npos ? text.size() : end) - start);
   if (!found.empty() && found.back() == '\r') found.remove_suffix(1);
-  found = found.substr(0, kMaxSrcText);
-  // The line may be in a foreign encoding or cut mid-character: keep it valid UTF-8.
-  std::u32string chars = cp932::ToCodePoints(found);
-  std::replace(chars.begin(), chars.end(), char32_t{0xFFFD}, char32_t{'?'});
-  return cp932::FromCodePoints(chars);
+  // The line may be in a foreign encoding or cut mid-character.
+  return ValidUtf8(found.substr(0, kMaxSrcText));
 }
 
 struct ParseState {
@@ -146,7 +151,8 @@ void StopAtFirstError(void* ctx, xmlErrorPtr error) {
   if (!error || error->level < XML_ERR_ERROR) return;
   if (state->error->errorCode == 0) {
     state->error->errorCode = error->code;
-    state->error->reason = error->message ? error->message : "the document is not well formed";
+    state->error->reason =
+        error->message ? ValidUtf8(error->message) : "the document is not well formed";
     while (!state->error->reason.empty() &&
            (state->error->reason.back() == '\n' || state->error->reason.back() == ' '))
       state->error->reason.pop_back();

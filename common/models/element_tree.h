@@ -62,6 +62,17 @@ struct ElementRow {
   int firstChildNumber = 0;
   std::uint8_t variants = kEveryVariant;
 
+ private:
+  // Defined before the builders that use it: clang evaluates them in constant expressions
+  // only when the template is already defined.
+  template <class Field, class Value>
+  constexpr ElementRow With(Field field, Value value) const {
+    ElementRow row = *this;
+    row.*field = value;
+    return row;
+  }
+
+ public:
   constexpr ElementRow Many() const { return With(&ElementRow::occurs, Occurs::kAnyNumber); }
   constexpr ElementRow Once() const { return With(&ElementRow::occurs, Occurs::kExactlyOnce); }
   constexpr ElementRow OneOrMore() const { return With(&ElementRow::occurs, Occurs::kOneOrMore); }
@@ -80,14 +91,6 @@ struct ElementRow {
     return row;
   }
   constexpr ElementRow Needed(Required when) const { return With(&ElementRow::required, when); }
-
- private:
-  template <class Field, class Value>
-  constexpr ElementRow With(Field field, Value value) const {
-    ElementRow row = *this;
-    row.*field = value;
-    return row;
-  }
 };
 
 class ElementTree {
