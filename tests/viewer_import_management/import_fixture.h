@@ -30,6 +30,35 @@ inline const std::string kNull = "<null>";
 
 using Row = std::vector<std::string>;
 
+// Every row of a query, each column as text (NULL as kNull).
+inline std::vector<Row> Rows(const std::string& database, const std::string& sql) {
+  sql::Database db;
+  EXPECT_EQ(db.Open(database, sql::OpenMode::kReadOnly), sql::Result::kOk);
+  sql::Statement statement = db.Prepare(sql);
+  EXPECT_TRUE(statement.IsValid()) << sql << ": " << db.ErrorMessage();
+  std::vector<Row> rows;
+  while (statement.Next()) {
+    Row row;
+    for (int i = 0; i < statement.ColumnCount(); ++i)
+      row.push_back(statement.IsNull(i) ? kNull : statement.Text(i));
+    rows.push_back(std::move(row));
+  }
+  return rows;
+}
+
+// The columns of the single contract row.
+inline std::map<std::string, std::string> ContractRow(const std::string& database) {
+  sql::Database db;
+  EXPECT_EQ(db.Open(database, sql::OpenMode::kReadOnly), sql::Result::kOk);
+  sql::Statement statement = db.Prepare("SELECT * FROM tManageInfo;");
+  std::map<std::string, std::string> row;
+  if (!statement.Next()) return row;
+  for (int i = 0; i < statement.ColumnCount(); ++i)
+    row[statement.ColumnName(i)] = statement.IsNull(i) ? kNull : statement.Text(i);
+  EXPECT_FALSE(statement.Next()) << "more than one contract row";
+  return row;
+}
+
 class ImportTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -63,35 +92,6 @@ class ImportTest : public ::testing::Test {
   std::string WriteXml(const std::string& name, const std::string& root, const std::string& body) {
     return WriteFile(name, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<" + root +
                                " DTD_version=\"03\">" + body + "</" + root + ">\n");
-  }
-
-  // Every row of a query, each column as text (NULL as kNull).
-  static std::vector<Row> Rows(const std::string& database, const std::string& sql) {
-    sql::Database db;
-    EXPECT_EQ(db.Open(database, sql::OpenMode::kReadOnly), sql::Result::kOk);
-    sql::Statement statement = db.Prepare(sql);
-    EXPECT_TRUE(statement.IsValid()) << sql << ": " << db.ErrorMessage();
-    std::vector<Row> rows;
-    while (statement.Next()) {
-      Row row;
-      for (int i = 0; i < statement.ColumnCount(); ++i)
-        row.push_back(statement.IsNull(i) ? kNull : statement.Text(i));
-      rows.push_back(std::move(row));
-    }
-    return rows;
-  }
-
-  // The columns of the single contract row.
-  static std::map<std::string, std::string> ContractRow(const std::string& database) {
-    sql::Database db;
-    EXPECT_EQ(db.Open(database, sql::OpenMode::kReadOnly), sql::Result::kOk);
-    sql::Statement statement = db.Prepare("SELECT * FROM tManageInfo;");
-    std::map<std::string, std::string> row;
-    if (!statement.Next()) return row;
-    for (int i = 0; i < statement.ColumnCount(); ++i)
-      row[statement.ColumnName(i)] = statement.IsNull(i) ? kNull : statement.Text(i);
-    EXPECT_FALSE(statement.Next()) << "more than one contract row";
-    return row;
   }
 
   // Writes a delivery with deliverygen into root/sub; its path.

@@ -13,7 +13,9 @@ namespace rv::import {
 namespace {
 
 using testing::kNull;
+using testing::ContractRow;
 using testing::Row;
+using testing::Rows;
 using ManagementReaders = testing::ImportTest;
 
 enum class Kind { kC03, kC02, kD03, kD02 };

@@ -1,0 +1,223 @@
+#include <filesystem>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "common/detection/standard_version.h"
+#include "tests/viewer_import_management/import_fixture.h"
+#include "viewer/import/headless_import.h"
+#include "viewer/import/reading_sequence.h"
+
+namespace rv::import {
+namespace {
+
+using testing::kNull;
+using testing::ContractRow;
+using testing::Row;
+using testing::Rows;
+using ReadingSequence = testing::ImportTest;
+
+int Count(const std::string& database, const std::string& table) {
+  auto rows = Rows(database, "SELECT COUNT(*) FROM " + table + ";");
+  return rows.empty() ? -1 : std::stoi(rows[0][0]);
+}
+
+// Records the second status line of every step.
+class RecordingHost : public ReadingHost {
+ public:
+  explicit RecordingHost(bool interrupt = false) : interrupt_(interrupt) {}
+  void UpdateInfo(const std::string&, const std::string& line2) override { steps.push_back(line2); }
+  bool InterruptionConfirmed() override { return interrupt_; }
+  std::vector<std::string> steps;
+
+ private:
+  bool interrupt_;
+};
+
+TEST_F(ReadingSequence, EveryEditionFillsTheContractRowAndItsChildTables) {
+  struct Case {
+    std::vector<std::string> args;
+    std::map<std::string, std::string> columns;
+    std::map<std::string, int> counts;
+  } cases[] = {
+      {{"--main", "INDE_C03"},
+       {{"KojiBunya", "道路"}, {"CorinsVersion", "4.0"}, {"KojiRosen", "一般国道1号"}, {"Land", "01"},
+        {"PlacePSn", "10"}, {"PlacePEn", "25"}, {"PlaceMSn", kNull}, {"PlaceDS", "0354000"},
+        {"ShisetsuName", "本町橋"}, {"OrderName3", "東京国道事務所"}, {"OrderCode", "12345678"},
+        {"NNOrderCode", kNull}, {"CompCode", "0000123456"}, {"KojiNaiyo", "改良工 L=250m"}},
+       {{"tManageKosyu", 1}, {"tManageAddr", 1}, {"tManageRosen", 1}, {"tManageKasenCode", 1},
+        {"tManageLRCode", 1}, {"tManageSokuten", 1}, {"tManageKyorihyo", 0}, {"tManageReserve", 0},
+        {"tManageSoft", 1}}},
+      {{"--main", "INDE_C03", "--applied", "農村振興局 電子納品要領"},
+       {{"OrderCode", kNull}, {"NNOrderCode", "12345678"}},
+       {}},
+      {{"--main", "IND_MC02"},
+       {{"ContractPrice", "12000000"}, {"ShisetsuName", kNull}, {"KojiRosen", "一般国道1号"}},
+       {{"tManageKosyu", 1}, {"tManageSoft", 1}}},
+      {{"--main", "INDE_C02"},
+       {{"KojiRosen", "一般国道1号"}, {"PlacePSn", "10"}, {"PlacePEm", "0"}, {"PlaceDW", "1394500"},
+        {"CorinsVersion", kNull}, {"OrderCode", "12345678"}},
+       {{"tManageKosyu", 1}, {"tManageAddr", 1}, {"tManageRosen", 1}, {"tManageSokuten", 1},
+        {"tManageKyorihyo", 0}, {"tManageSoft", 1}}},
+      {{"--main", "PHOT_JH1", "--photo-applied", "工事記録写真等撮影要領"},
+       {{"KojiRosen", "一般国道1号"}, {"CompName", "本町建設株式会社"}},
+       {{"tManageKosyu", 1}, {"tManageSoft", 1}}},
+      {{"--main", "INDE_D03"},
+       {{"GyomuOrderCode", "12345678"}, {"OrderCode", kNull}, {"GyomuOrderName", "東京国道事務所"},
+        {"CompName", "本町設計株式会社"}, {"GyomuNaiyo", "道路設計"}, {"GyomuGaiyo", "道路詳細設計一式"},
+        {"TecrisVersion", "4.0"}, {"KojiRosen", kNull}, {"PlacePSn", "10"}},
+       {{"tManageAddr", 1}, {"tManageRosen", 1}, {"tManageBunyaCode", 1}, {"tManageKeyword", 1},
+        {"tManageSokuten", 1}, {"tManageSoft", 1}}},
+      {{"--main", "IND_MD02"}, {{"GyomuOrderCode", "12345678"}}, {{"tManageRosen", 1}}},
+      {{"--main", "INDE_D02"},
+       {{"OrderCode", "12345678"}, {"GyomuOrderCode", kNull}, {"PlacePSn", "10"}},
+       {{"tManageAddr", 1}, {"tManageRosen", 1}, {"tManageBunyaCode", 1}, {"tManageSokuten", 1},
+        {"tManageSoft", 1}}},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args[1] + (c.args.size() > 2 ? " " + c.args[3] : ""));
+    std::vector<std::string> args = c.args;
+    args.insert(args.end(), {"--photo", "none", "--no-images"});
+    std::string delivery = Generate("d" + std::to_string(++n), args);
+    detection::StandardVersion detector;
+    ASSERT_TRUE(detector.GetVersion(delivery));
+    RecordingHost host;
+    ReadingResult result = ReadDelivery(detector, host, root_);
+    ASSERT_FALSE(result.Stopped);
+    EXPECT_FALSE(result.ReaderFailed);
+    EXPECT_EQ(host.steps.size(), 1u);
+
+    auto row = ContractRow(result.FileName);
+    EXPECT_EQ(row["KojiName"], detector.ContractName());
+    EXPECT_TRUE(row["KojiBegin"].size() == 8 && row["KojiBegin"].find('-') == std::string::npos)
+        << row["KojiBegin"];
+    for (const auto& [column, value] : c.columns) EXPECT_EQ(row[column], value) << column;
+    for (const auto& [table, count] : c.counts) EXPECT_EQ(Count(result.FileName, table), count) << table;
+  }
+}
+
+TEST_F(ReadingSequence, ASewageWorksDeliveryReadsTheMainFileThenItsSupplementThenThePhotos) {
+  struct Case {
+    const char* name;
+    bool supplementPresent;
+    bool interrupt;
+    std::vector<std::string> steps;
+    const char* city;
+    int photos;
+    std::string log;
+  } cases[] = {
+      {"all present", true, false,
+       {"INDEX_C.XML を調べています...", "INDEX_CJ.XML を調べています...", "PHOTO.XML を調べています..."},
+       "本町市", 2, ""},
+      {"supplement missing", false, false,
+       {"INDEX_C.XML を調べています...", "PHOTO.XML を調べています..."}, kNull.c_str(), 2, ""},
+      {"interrupted before the photos", true, true,
+       {"INDEX_C.XML を調べています...", "INDEX_CJ.XML を調べています...", "PHOTO.XML を調べています..."},
+       "本町市", 0, "ユーザーにより提出データの読み込みが中断されました。\n"},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string delivery = Generate("s" + std::to_string(++n), {"--main", "INDE_C03", "--supplement", "--photos", "2"});
+    detection::StandardVersion detector;
+    ASSERT_TRUE(detector.GetVersion(delivery));
+    ASSERT_EQ(detector.Codes().IndexC, 19);
+    if (!c.supplementPresent) std::filesystem::remove(delivery + "/INDEX_CJ.XML");
+
+    RecordingHost host(c.interrupt);
+    ReadingResult result = ReadDelivery(detector, host, root_);
+    EXPECT_FALSE(result.Stopped);
+    EXPECT_EQ(result.MediaDir, delivery);
+    EXPECT_EQ(host.steps, c.steps);
+    EXPECT_EQ(result.Log, c.log);
+    auto row = ContractRow(result.FileName);
+    EXPECT_EQ(row["KojiName"], detector.ContractName());
+    EXPECT_EQ(row["RsvGroupJS"], c.city);
+    EXPECT_EQ(Count(result.FileName, "tPicInfo"), c.photos);
+    EXPECT_EQ(Rows(result.FileName, "SELECT hex(substr(DataSource, 1, 4)) FROM tSYSOPTION WHERE ID = 2;"),
+              (std::vector<Row>{{"13000000"}}));
+  }
+  EXPECT_EQ(ImportLogText(""), "提出データの読込みは正常に終了しました。\n\n");
+  EXPECT_EQ(ImportLogText("x\n"), "提出データの読込みは終了しましたが以下のエラーがありました。\n\nx\n");
+}
+
+TEST_F(ReadingSequence, AWorkFolderThatCannotBeMadeStopsWithTheFolderMessage) {
+  std::string delivery = Generate("d", {"--main", "INDE_C03", "--photo", "none", "--no-images"});
+  detection::StandardVersion detector;
+  ASSERT_TRUE(detector.GetVersion(delivery));
+  RecordingHost host;
+  ReadingResult result = ReadDelivery(detector, host, WriteFile("not-a-folder", "x"));
+  EXPECT_TRUE(result.Stopped);
+  EXPECT_EQ(result.FileName, "");
+  EXPECT_TRUE(host.steps.empty());
+  EXPECT_EQ(warnings_, (std::vector<std::pair<std::string, std::string>>{
+                           {"提出データを読込む", "フォルダの作成に失敗しました。"}}));
+}
+
+// The headless import with the temporary folder pointed into the test's scratch folder.
+class HeadlessImport : public testing::ImportTest {
+ protected:
+  void SetUp() override {
+    ImportTest::SetUp();
+    const char* previous = std::getenv("TMPDIR");
+    previousTemp_ = previous ? previous : "";
+    hadTemp_ = previous != nullptr;
+    std::filesystem::create_directories(root_ + "/tmp");
+    setenv("TMPDIR", (root_ + "/tmp").c_str(), 1);
+  }
+  void TearDown() override {
+    if (hadTemp_) {
+      setenv("TMPDIR", previousTemp_.c_str(), 1);
+    } else {
+      unsetenv("TMPDIR");
+    }
+    ImportTest::TearDown();
+  }
+  std::string previousTemp_;
+  bool hadTemp_ = false;
+};
+
+TEST_F(HeadlessImport, TheDatabaseIsWrittenWholeOrNotAtAllAndTheWorkFolderGoes) {
+  std::string delivery = Generate("delivery", {"--main", "INDE_C03", "--photos", "2"});
+  std::string existing = WriteFile("out/existing.pvw", "keep me");
+  struct Case {
+    const char* name;
+    std::string delivery;
+    std::string database;
+    bool force;
+    int status;
+    bool written;  // the database holds the import afterwards
+  } cases[] = {
+      {"new file", delivery, root_ + "/out/new.pvw", false, 0, true},
+      {"existing file kept", delivery, existing, false, 2, false},
+      {"existing file replaced", delivery, existing, true, 0, true},
+      {"no delivery", root_ + "/nowhere", root_ + "/out/a.pvw", false, 2, false},
+      {"folder without a delivery", root_ + "/out", root_ + "/b.pvw", false, 2, false},
+      {"into the delivery", delivery, delivery + "/picinfo.pvw", true, 2, false},
+      {"folder that cannot be written", delivery, root_ + "/missing/c.pvw", false, 1, false},
+      {"no database named", delivery, "", false, 2, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::ostringstream out, errors;
+    EXPECT_EQ(RunHeadlessImport({c.delivery, c.database, c.force}, out, errors), c.status) << errors.str();
+    EXPECT_EQ(c.status != 0, !errors.str().empty()) << errors.str();
+    if (c.written) {
+      EXPECT_EQ(out.str(), "提出データの読込みは正常に終了しました。\n\n");
+      EXPECT_EQ(Count(c.database, "tManageInfo"), 1);
+      EXPECT_EQ(Count(c.database, "tPicInfo"), 2);
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(root_ + "/tmp")) << "work folder left behind";
+  }
+  EXPECT_EQ(std::filesystem::directory_iterator(root_ + "/out") == std::filesystem::directory_iterator(), false);
+  for (const auto& entry : std::filesystem::directory_iterator(root_ + "/out"))
+    EXPECT_EQ(entry.path().string().find(".part-"), std::string::npos) << entry.path();
+  EXPECT_FALSE(std::filesystem::exists(delivery + "/picinfo.pvw"));
+}
+
+}  // namespace
+}  // namespace rv::import
