@@ -39,7 +39,7 @@ class ManagementWalk {
   bool SaveContractRow();
 
   const ContractRow& Row() const { return row_; }
-  // The applied standard, once "適用要領基準" has been read; empty before.
+  // The applied standard the file names, once read; empty before.
   const std::string& StandardTypeName() const { return standardTypeName_; }
 
  private:
