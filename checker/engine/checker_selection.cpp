@@ -4,6 +4,8 @@
 #include <initializer_list>
 
 #include "checker/engine/check_photo_b1.h"
+#include "checker/engine/management/management_checkers.h"
+#include "checker/engine/photo/check_photo.h"
 
 namespace rv::check {
 namespace {
@@ -25,15 +27,15 @@ struct CheckerSlot {
 // Every checker class a run may ask for. A class whose slot is empty is not part of this
 // program yet, and a run goes on without it.
 constexpr CheckerSlot kCheckers[] = {
-    {"CheckINDEX_C02", nullptr},
-    {"CheckINDEX_C03", nullptr},
-    {"CheckINDEX_D02", nullptr},
-    {"CheckINDEX_D03", nullptr},
-    {"CheckINDEX_CJ01", nullptr},
-    {"CheckINDEX_DJ01", nullptr},
-    {"CheckPHOTO01", nullptr},
-    {"CheckPHOTO02", nullptr},
-    {"CheckPHOTO03", nullptr},
+    {"CheckINDEX_C02", &Create<CheckINDEX_C02>},
+    {"CheckINDEX_C03", &Create<CheckINDEX_C03>},
+    {"CheckINDEX_D02", &Create<CheckINDEX_D02>},
+    {"CheckINDEX_D03", &Create<CheckINDEX_D03>},
+    {"CheckINDEX_CJ01", &Create<CheckINDEX_CJ01>},
+    {"CheckINDEX_DJ01", &Create<CheckINDEX_DJ01>},
+    {"CheckPHOTO01", &Create<photo::CheckPHOTO01>},
+    {"CheckPHOTO02", &Create<photo::CheckPHOTO02>},
+    {"CheckPHOTO03", &Create<photo::CheckPHOTO03>},
     {"CheckPHOTOB1", &Create<CheckPHOTOB1>},
 };
 

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "checker/engine/findings.h"
+#include "checker/engine/prompts.h"
 #include "common/err_log.h"
 #include "common/progress.h"
 #include "platform/xml.h"
@@ -18,28 +19,6 @@ class PicInfo3s;
 }
 
 namespace rv::check {
-
-// The questions a photo checker asks while it tests the files of a delivery.
-class CheckPrompts {
- public:
-  enum class MediaAnswer { kResume, kIgnore, kCancel };
-  enum class FileAnswer { kRetry, kIgnore, kIgnoreAll };
-
-  virtual ~CheckPrompts() = default;
-  // The medium that holds a file is not in place. sourceFolder: the folder looked in; on
-  // Resume, the folder to look in next.
-  virtual MediaAnswer AskForMedium(const std::string& message, std::string& sourceFolder) = 0;
-  virtual FileAnswer AskMissingFile(const std::string& message) = 0;
-};
-
-// The answers of a run without windows: a missing medium is skipped, missing files are noted.
-class HeadlessPrompts : public CheckPrompts {
- public:
-  MediaAnswer AskForMedium(const std::string&, std::string&) override {
-    return MediaAnswer::kIgnore;
-  }
-  FileAnswer AskMissingFile(const std::string&) override { return FileAnswer::kIgnoreAll; }
-};
 
 inline constexpr int kDateMinUnset = -99999999;
 inline constexpr int kDateMaxUnset = 99999999;

@@ -1,0 +1,173 @@
+#include "checker/engine/photo/file_phase.h"
+
+#include <map>
+#include <optional>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "checker/engine/findings.h"
+#include "platform/files.h"
+
+namespace rv::check::photo {
+namespace {
+
+bool IsPlainName(std::string_view name) {
+  return !name.empty() && name != "." && name != ".." &&
+         name.find_first_of(std::string_view("/\\\0", 3)) == std::string_view::npos;
+}
+
+std::string AsciiLower(std::string_view text) {
+  std::string lower(text);
+  for (char& c : lower)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return lower;
+}
+
+// Looks names up in one folder ignoring letter case. The folder is listed once, at the first
+// name that is not there as written, so that a delivery copied in lower case costs one
+// listing and not one per file.
+class FolderLookup {
+ public:
+  explicit FolderLookup(std::string folder) : folder_(std::move(folder)) {}
+  std::optional<std::string> Find(const std::string& name) {
+    std::string exact = files::Join(folder_, name);
+    if (files::IsFile(exact)) return exact;
+    if (!listed_) {
+      listed_ = true;
+      for (const files::Entry& entry : files::ListFolder(folder_))
+        if (!entry.isFolder) byLowerName_.emplace(AsciiLower(entry.name), entry.name);
+    }
+    auto found = byLowerName_.find(AsciiLower(name));
+    if (found == byLowerName_.end()) return std::nullopt;
+    return files::Join(folder_, found->second);
+  }
+
+ private:
+  std::string folder_;
+  bool listed_ = false;
+  std::unordered_map<std::string, std::string> byLowerName_;  // the first in name order
+};
+
+std::string_view SubFolder(bool drawing) { return drawing ? "DRA" : "PIC"; }
+
+// A folder chosen at the media prompt, found whatever its letter case.
+std::string ResolveFolder(const std::string& folder) {
+  if (files::FolderExists(folder) || files::PathRoot(folder) != "/") return folder;
+  return files::ResolveIgnoringCase("/", folder.substr(1)).value_or(folder);
+}
+
+class FilePhase {
+ public:
+  FilePhase(const ListedFiles& listed, std::string source, FileChecker& checker,
+            const FilePhaseOptions& options)
+      : listed_(listed), source_(std::move(source)), checker_(checker), options_(options) {}
+
+  void Run() {
+    std::map<int, std::vector<std::size_t>> byMedium;
+    for (std::size_t i = 0; i < listed_.names.size(); ++i) {
+      int medium = listed_.files.Item(i + 1)->MediaNo;
+      if (medium >= 1 && medium <= checker_.MediaMax) byMedium[medium].push_back(i);
+    }
+    for (const auto& [medium, indexes] : byMedium) {
+      if (checker_.AbortFlag() || !MediumInPlace(medium, indexes.front())) return;
+      for (std::size_t index : indexes) {
+        checker_.Progress->Yield();
+        if (checker_.AbortFlag()) return;
+        TestFile(index);
+      }
+    }
+  }
+
+ private:
+  const records::CFile& File(std::size_t index) const { return *listed_.files.Item(index + 1); }
+  bool IsDrawing(std::size_t index) const { return File(index).SubID != 0; }
+
+  std::optional<std::string> Locate(std::size_t index) {
+    bool drawing = IsDrawing(index);
+    const std::string& name = listed_.names[index];
+    if (!IsPlainName(name)) return std::nullopt;
+    std::optional<std::string>& folder = folders_[drawing];
+    if (!folder) {
+      folder = files::FindChild(source_, SubFolder(drawing)).value_or(
+          files::Join(source_, SubFolder(drawing)));
+      lookups_[drawing].emplace(*folder);
+    }
+    return lookups_[drawing]->Find(name);
+  }
+
+  void ChangeSource(std::string folder) {
+    source_ = std::move(folder);
+    for (bool drawing : {false, true}) {
+      folders_[drawing].reset();
+      lookups_[drawing].reset();
+    }
+  }
+
+  // False when the user cancelled the check.
+  bool MediumInPlace(int medium, std::size_t first) {
+    while (!Locate(first)) {
+      std::string folder = source_;
+      std::string message = "'" + std::to_string(medium) +
+                            "' 枚目のディスクを挿入し [続行] をクリックしてください。\r\n"
+                            "読み込み元が異なる場合は場所を指定してください。";
+      switch (options_.prompts.AskForMedium(message, folder)) {
+        case CheckPrompts::MediaAnswer::kIgnore: return true;
+        case CheckPrompts::MediaAnswer::kCancel: checker_.Abort(); return false;
+        case CheckPrompts::MediaAnswer::kResume: ChangeSource(ResolveFolder(folder)); break;
+      }
+      if (checker_.AbortFlag()) return false;
+    }
+    return true;
+  }
+
+  void TestFile(std::size_t index) {
+    const records::CFile& file = File(index);
+    const std::string& name = listed_.names[index];
+    if (options_.statusPerFile) {
+      checker_.Progress->UpdateInfo("写真ファイルのサイズや画素数をチェックしています・・・",
+                                    "ファイル： " + name);
+      checker_.Progress->Progress(static_cast<double>(done_) /
+                                  static_cast<double>(listed_.names.size()));
+    }
+    ++done_;
+    for (;;) {
+      if (std::optional<std::string> path = Locate(index)) {
+        CheckImageFile(*path, file, name, options_.settings, checker_.ErrorLogs());
+        return;
+      }
+      bool drawing = IsDrawing(index);
+      std::string message = std::string(drawing ? "参考図ファイル '" : "写真ファイル '") + "\\" +
+                            std::string(SubFolder(drawing)) + "\\" + name + "' が見つかりません。";
+      if (!ignoreAll_) {
+        CheckPrompts::FileAnswer answer = options_.prompts.AskMissingFile(message);
+        if (answer == CheckPrompts::FileAnswer::kRetry) {
+          lookups_[drawing].emplace(*folders_[drawing]);  // look afresh
+          continue;
+        }
+        ignoreAll_ = answer == CheckPrompts::FileAnswer::kIgnoreAll;
+      }
+      AddFinding(checker_.ErrorLogs(), kNote, std::move(message), kPhotoFile, file.PhotoID,
+                 file.SubID);
+      return;
+    }
+  }
+
+  const ListedFiles& listed_;
+  std::string source_;
+  FileChecker& checker_;
+  const FilePhaseOptions& options_;
+  std::optional<std::string> folders_[2];  // PIC and DRA under the source folder
+  std::optional<FolderLookup> lookups_[2];
+  bool ignoreAll_ = false;
+  std::size_t done_ = 0;
+};
+
+}  // namespace
+
+void RunFilePhase(const ListedFiles& listed, std::string sourceFolder, FileChecker& checker,
+                  const FilePhaseOptions& options) {
+  FilePhase(listed, std::move(sourceFolder), checker, options).Run();
+}
+
+}  // namespace rv::check::photo
