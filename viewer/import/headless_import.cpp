@@ -38,7 +38,6 @@ class TemporaryBeside {
       fs::remove(path_, ignored);
     }
   }
-  const std::string& Path() const { return path_; }
   // Copies source into the temporary file; false when any byte could not be written.
   bool Fill(const std::string& source) {
     std::ifstream in(source, std::ios::binary);

@@ -38,7 +38,6 @@ class ManagementWalk {
   // Writes the contract row: a new row, or the supplement's columns into the first row.
   bool SaveContractRow();
 
-  const ContractRow& Row() const { return row_; }
   // The applied standard the file names, once read; empty before.
   const std::string& StandardTypeName() const { return standardTypeName_; }
 
