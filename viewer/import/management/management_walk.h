@@ -24,9 +24,6 @@ std::string DateAsEightDigits(std::string_view text);
 
 class ManagementWalk {
  public:
-  // Column name → value of the contract row, as far as the walk has assigned them.
-  using ContractRow = std::map<std::string_view, std::string>;
-
   ManagementWalk(sql::Database& database, const models::ElementTree& tree,
                  models::Variant variant, const ReaderRules& rules);
 
@@ -43,6 +40,8 @@ class ManagementWalk {
 
  private:
   using Element = models::ElementTree::Element;
+  // Column name → value of the contract row, as far as the walk has assigned them.
+  using ContractRow = std::map<std::string_view, std::string>;
 
   // Walks one block; false when stopRequested ended it.
   bool WalkBlock(const xml::Node& node, const Element& definition,
