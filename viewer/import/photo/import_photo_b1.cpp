@@ -43,20 +43,31 @@ constexpr ConstructionKey kConstructionKeys[] = {
     {Name::KojiBegin, "KojiBegin", true},  {Name::KojiEnd, "KojiEnd", true},
 };
 
+void Append(std::string& member, std::string_view value) {
+  if (!member.empty()) member += "\r\n";
+  member += value;
+}
+
+// A key stored again, or continued on the next line, adds a line to its value.
 ManageValues ConstructionValues(std::string_view importFolder) {
-  ManageValues values;
-  // The folder's name stands for the works name unless the construction file gives one.
-  values.emplace_back("KojiName", CutToChars(files::FileNamePart(importFolder)));
-  std::optional<std::string> file = buildings::FindConstructionFile(importFolder);
-  if (!file) return values;
-  for (const keylines::KeyLine& store : buildings::ReadConstructionFile(*file)) {
-    for (const ConstructionKey& key : kConstructionKeys) {
-      if (store.key != models::Text(key.key)) continue;
-      if (!key.isDate) {
-        values.emplace_back(key.column, CutToChars(store.value));
-      } else if (std::optional<std::string> date = StoredDate(store.value)) {
-        values.emplace_back(key.column, *date);
+  std::vector<std::string> joined(std::size(kConstructionKeys));
+  if (std::optional<std::string> file = buildings::FindConstructionFile(importFolder)) {
+    for (const keylines::KeyLine& store : buildings::ReadConstructionFile(*file)) {
+      for (std::size_t i = 0; i < std::size(kConstructionKeys); ++i) {
+        if (store.key == models::Text(kConstructionKeys[i].key)) Append(joined[i], store.value);
       }
+    }
+  }
+  // The folder's name stands for the works name unless the construction file gives one.
+  ManageValues values;
+  values.emplace_back("KojiName", CutToChars(files::FileNamePart(importFolder)));
+  for (std::size_t i = 0; i < std::size(kConstructionKeys); ++i) {
+    const ConstructionKey& key = kConstructionKeys[i];
+    if (joined[i].empty()) continue;
+    if (!key.isDate) {
+      values.emplace_back(key.column, CutToChars(joined[i]));
+    } else if (std::optional<std::string> date = StoredDate(joined[i])) {
+      values.emplace_back(key.column, *date);
     }
   }
   return values;
@@ -66,11 +77,6 @@ bool HasSubFolder(std::string_view folder) {
   std::vector<files::Entry> entries = files::ListFolder(folder);
   return std::any_of(entries.begin(), entries.end(),
                      [](const files::Entry& entry) { return entry.isFolder; });
-}
-
-void Append(std::string& member, std::string_view value) {
-  if (!member.empty()) member += "\r\n";
-  member += value;
 }
 
 // Where the values of an attribute file go; a repeated key adds a line.
