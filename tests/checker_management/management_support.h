@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -39,19 +40,41 @@ struct Result {
   int dateMin = 0, dateMax = 0, mediaMax = 0;
 };
 
-// One edit of a base document: the first occurrence of from becomes to.
+// One edit of a base document: the first occurrence of from (or, with through, the text from
+// there to the end of the next occurrence of through) becomes to.
 struct Edit {
-  std::string from, to;
+  std::string from, to, through;
 };
 
 inline std::string Edited(std::string text, const std::vector<Edit>& edits) {
   for (const Edit& edit : edits) {
     std::size_t at = text.find(edit.from);
     EXPECT_NE(at, std::string::npos) << "no \"" << edit.from << "\" in the document";
-    if (at != std::string::npos) text.replace(at, edit.from.size(), edit.to);
+    if (at == std::string::npos) continue;
+    std::size_t end = at + edit.from.size();
+    if (!edit.through.empty()) {
+      std::size_t last = text.find(edit.through, at);
+      EXPECT_NE(last, std::string::npos) << "no \"" << edit.through << "\" in the document";
+      if (last != std::string::npos) end = last + edit.through.size();
+    }
+    text.replace(at, end - at, edit.to);
   }
   return text;
 }
+
+// A hand-written management file of tests/fixtures/management.
+inline std::string Fixture(const std::string& name) {
+  std::ifstream in(std::string(RV_FIXTURES) + "/management/" + name, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// One file, edited from a fixture, checked under a standard code.
+struct Case {
+  const char* what;
+  int code;
+  std::vector<Edit> edits;
+  std::vector<Finding> expected;
+};
 
 class ManagementCheckTest : public ::testing::Test {
  protected:
@@ -100,6 +123,19 @@ class ManagementCheckTest : public ::testing::Test {
     settings::WriteSetting(kCheckSettingsApp, kModeSection, modeValue, "0");
     for (const auto& [name, value] : values)
       settings::WriteSetting(kCheckSettingsApp, section, name, value);
+  }
+
+  // Each case's findings, in the order in which the checker wrote them.
+  void CheckCases(std::string_view checkerName, const std::string& fixture,
+                  const std::vector<Case>& cases) {
+    std::string base = Fixture(fixture);
+    ASSERT_FALSE(base.empty()) << fixture;
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.what);
+      Result result = RunText(checkerName, Edited(base, c.edits), c.code);
+      EXPECT_TRUE(result.checked);
+      EXPECT_EQ(result.findings, c.expected);
+    }
   }
 
   fs::path root_;

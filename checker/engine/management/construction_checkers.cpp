@@ -205,8 +205,7 @@ management::Rules CheckINDEX_C03::MakeRules() const {
   t.Add<GroupPresence>(PlaceInfo, GroupPresence::Spec{BoundaryInfo,
                                                       "PlaceDW PlaceDE PlaceDN PlaceDS", kNever});
   if (sewage) {
-    for (Name group : {RosenInfo, SokutenInfo, KyorihyoInfo})
-      t.Add<NotWrittenUnderSewageRules>(group, kSewageConstructionRules);
+    t.Add<NotWrittenUnderSewageRules>(RosenInfo, kSewageConstructionRules);
   } else {
     t.Add<SingleValue>(RosenInfo, I(Rosen, 32, "Kasen", kGeneralText, 254).Note());
     t.Add<SingleValue>(RosenInfo, I(RoadDivision, 33, "RoadDivision", kNumber, 1).Note());

@@ -155,8 +155,13 @@ void BoundaryOrder::Check(const models::Children& group, ManagementChecker& chec
 
 void NotWrittenUnderSewageRules::Check(const models::Children& group,
                                        ManagementChecker& checker) const {
+  // In document order, the values of the station and marker groups where they stand.
   for (const models::Children::Child& child : group.All()) {
-    if (child.element == nullptr || child.element->HasChildren()) continue;
+    if (child.element == nullptr) continue;
+    if (child.element->HasChildren()) {
+      Check(models::Children(child.node, *child.element), checker);
+      continue;
+    }
     checker.Add(kNote, 0,
                 child.name + "が記入されています。『" + std::string(rulesTitle_) +
                     "』での提出の場合は記入不要です。");

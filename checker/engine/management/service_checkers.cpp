@@ -115,8 +115,7 @@ management::Rules CheckINDEX_D03::MakeRules() const {
                                                       "PlaceDW PlaceDE PlaceDN PlaceDS", kNever,
                                                       kWarning, 35});
   if (sewage) {
-    for (Name group : {RosenInfo, SokutenInfo, KyorihyoInfo})
-      t.Add<NotWrittenUnderSewageRules>(group, kSewageServiceRules);
+    t.Add<NotWrittenUnderSewageRules>(RosenInfo, kSewageServiceRules);
   } else {
     t.Add<SingleValue>(RosenInfo, I(RosenCode, 20, "RosenCode", kNumber, 5).Note());
     t.Add<SingleValue>(RosenInfo, I(Rosen, 21, "RosenName", kGeneralText, 254).Note());
