@@ -1,15 +1,18 @@
-// The checker. Its wizard comes with the checker's window layer; headless it answers --help,
-// --version, --detect and --report.
+// The checker: the check wizard, or headless --help, --version, --detect and --report.
 #include <unistd.h>
+
+#include <QApplication>
 
 #include <cstdio>
 #include <iostream>
 
 #include "apps/command_line.h"
 #include "checker/engine/headless_check.h"
+#include "checker/ui/check_wizard.h"
 #include "common/detection/detection_json.h"
 #include "common/detection/standard_version.h"
 #include "platform/files.h"
+#include "widgets/error_report_box.h"
 
 namespace {
 
@@ -43,6 +46,17 @@ int Report(const rv::apps::CommandLine& line, const std::string& out) {
   return rv::check::RunHeadlessCheck(request, std::cerr);
 }
 
+// The wizard, given the path the user named (empty for none); the program ends with it.
+int Wizard(int argc, char** argv, const std::string& path) {
+  QApplication app(argc, argv);
+  rv::widgets::InstallErrorReportWindows();
+  rv::checkui::frmCheckWizard wizard(QString::fromStdString(path));
+  QObject::connect(&wizard, &rv::checkui::frmCheckWizard::Closed, &app, &QApplication::quit);
+  app.setQuitOnLastWindowClosed(false);  // the report window may stay open: the wizard decides
+  wizard.show();
+  return app.exec();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -53,6 +67,8 @@ int main(int argc, char** argv) {
   }
   if (auto path = rv::apps::OptionValue(line, "--detect"); path && !path->empty()) return Detect(*path);
   if (auto out = rv::apps::OptionValue(line, "--report")) return Report(line, *out);
+  // Without options every argument belongs to the one path of the wizard.
+  if (line.options.empty()) return Wizard(argc, argv, line.path);
   std::printf(
       "Usage: RVXMLCHK [DELIVERY-FOLDER | MANAGEMENT-FILE]\n"
       "The checker of electronic deliveries.\n"

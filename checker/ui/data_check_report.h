@@ -1,0 +1,92 @@
+// The report window of a check run: the findings about the management files in one list and
+// those about the photo file in another, the latter beside the data of the photo concerned.
+// The user switches lists, copies or saves the chosen rows and lays out the photo columns.
+// Closing hides the window; placement, row heights and the column layout persist.
+#pragma once
+
+#include <QMainWindow>
+
+#include "checker/engine/data_check.h"
+#include "checker/ui/finding_list_model.h"
+#include "checker/ui/photo_columns.h"
+
+class QAction;
+class QComboBox;
+class QLabel;
+class QStackedWidget;
+class QTableView;
+
+namespace rv::checkui {
+
+class frmDataCheckReport : public QMainWindow, public check::CheckReportWindow {
+  Q_OBJECT
+
+ public:
+  explicit frmDataCheckReport(QWidget* owner = nullptr);
+  ~frmDataCheckReport() override;
+
+  // check::CheckReportWindow
+  void SetRun(bool checkWizard, check::CheckUnit& run) override;
+  void Refresh() override { update(); }
+  void CreateLog() override;
+  void ShowModeless(check::ICheckOwner& owner) override;
+  void SetListType(int listType) override;
+  int KojiErrorsCount() const override { return index_.rowCount(); }
+  int PicErrorsCount() const override { return photo_.rowCount(); }
+  bool IsMinimized() const override { return isMinimized(); }
+  void Restore() override { showNormal(); }
+
+  int ListType() const;
+  // The chosen cells of the shown list, cells separated by tabs.
+  QString SelectionText(QChar separator, const QString& lineBreak) const;
+  void CopySelection();
+  void SaveSelection();
+  // Opens the column dialog and, after OK, rebuilds the photo list.
+  void EditColumns();
+  const PhotoColumns& Columns() const { return columns_; }
+
+ signals:
+  void Jump(const QString& p1, const QString& p2, const QString& p3, const QString& p4,
+            const QString& p5);
+  void ListHide();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  QTableView* NewList(FindingListModel& model, const char* objectName);
+  QTableView* ShownList() const;
+  void BuildPhotoColumns();
+  void SetRowHeight(QTableView& list, int height);
+  void JumpToCurrent();
+  void RestorePlacement();
+  void SavePlacement();
+
+  FindingListModel index_;
+  FindingListModel photo_;
+  PhotoColumns columns_;
+  QTableView* lvwIndex_;
+  QTableView* lvwPhoto_;
+  QStackedWidget* lists_;
+  QComboBox* feature_;
+  QAction* jump_;
+  QAction* option_;
+  QLabel* panels_[3];
+  bool checkWizard_ = false;
+  check::CheckUnit* run_ = nullptr;
+};
+
+// The window layer's side of the facade: creates report windows and shows its boxes.
+class ReportWindows : public check::CheckReportUi {
+ public:
+  explicit ReportWindows(QWidget* owner) : owner_(owner) {}
+  std::unique_ptr<check::CheckReportWindow> CreateReportWindow() override;
+  void Warn(const std::string& title, const std::string& text) override;
+  bool AskYesNo(const std::string& title, const std::string& text) override;
+
+ private:
+  QWidget* owner_;
+};
+
+}  // namespace rv::checkui

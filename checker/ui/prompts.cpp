@@ -1,0 +1,189 @@
+#include "checker/ui/prompts.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <functional>
+
+#include "widgets/arrow_pointer.h"
+#include "widgets/select_on_focus.h"
+#include "widgets/window_geometry.h"
+
+namespace rv::checkui {
+namespace {
+
+QLabel* IconLabel(QStyle::StandardPixmap icon) {
+  auto* label = new QLabel;
+  label->setPixmap(QApplication::style()->standardIcon(icon).pixmap(32, 32));
+  label->setAlignment(Qt::AlignTop);
+  return label;
+}
+
+QPushButton* AddButton(QHBoxLayout& row, const char* objectName, const QString& text,
+                       std::function<void()> pressed) {
+  auto* button = new QPushButton(text);
+  button->setObjectName(objectName);
+  button->setAutoDefault(false);
+  QObject::connect(button, &QPushButton::clicked, std::move(pressed));
+  row.addWidget(button);
+  return button;
+}
+
+QString Q(const std::string& text) { return QString::fromStdString(text); }
+
+// The messages join lines with CR LF; a label breaks lines at LF.
+QString Lines(const QString& text) { return QString(text).replace("\r\n", "\n"); }
+
+}  // namespace
+
+frmReplaceDiskEx::frmReplaceDiskEx(QWidget* owner)
+    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      message_(new QLabel(QStringLiteral("メディアを交換してください。"))),
+      path_(new QLineEdit) {
+  setObjectName("frmReplaceDiskEx");
+  setWindowTitle(QStringLiteral("ディスクの交換"));
+  message_->setObjectName("lblMessage");
+  path_->setObjectName("txtPath");
+  widgets::SelectAllOnFocus(*path_);
+  // Kept for its text; the message itself carries the same line.
+  auto* hint = new QLabel(QStringLiteral("読み込み元が異なる場合は場所を指定してください。"));
+  hint->setObjectName("lblHint");
+  hint->hide();
+  auto* folder = new QToolButton;
+  folder->setObjectName("cmdFolder");
+  folder->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
+  connect(folder, &QToolButton::clicked, this, &frmReplaceDiskEx::ChooseFolder);
+
+  auto* pathRow = new QHBoxLayout;
+  pathRow->addWidget(path_, 1);
+  pathRow->addWidget(folder);
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch();
+  QPushButton* resume = AddButton(*buttons, "cmdResume", QStringLiteral("続行(&C)"), [this] {
+    ignore_ = cancel_ = false;
+    hide();
+  });
+  resume->setDefault(true);
+  AddButton(*buttons, "cmdIgnore", QStringLiteral("無視(&I)"), [this] {
+    ignore_ = true;
+    cancel_ = false;
+    hide();
+  });
+  AddButton(*buttons, "cmdCancel", QStringLiteral("キャンセル"), [this] { reject(); });
+
+  auto* text = new QVBoxLayout;
+  text->addWidget(message_);
+  text->addWidget(hint);
+  text->addLayout(pathRow);
+  auto* body = new QHBoxLayout;
+  body->addWidget(IconLabel(QStyle::SP_DriveCDIcon));
+  body->addLayout(text, 1);
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(body);
+  layout->addLayout(buttons);
+
+  resize(widgets::TwipsToPixels(7080, 1650).expandedTo(sizeHint()));
+  widgets::PlaceCentred(*this, 2.8);
+}
+
+QString frmReplaceDiskEx::Message() const { return message_->text(); }
+void frmReplaceDiskEx::SetMessage(const QString& message) { message_->setText(Lines(message)); }
+QString frmReplaceDiskEx::Path() const { return path_->text(); }
+void frmReplaceDiskEx::SetPath(const QString& path) { path_->setText(path); }
+
+void frmReplaceDiskEx::reject() {
+  cancel_ = true;
+  hide();
+  setResult(QDialog::Rejected);
+}
+
+void frmReplaceDiskEx::closeEvent(QCloseEvent* event) {
+  // The system menu and Alt+F4 answer as Cancel; the prompt stays loaded for the next disc.
+  event->ignore();
+  reject();
+}
+
+void frmReplaceDiskEx::ChooseFolder() {
+  QString chosen = QFileDialog::getExistingDirectory(this, windowTitle(), path_->text());
+  if (!chosen.isEmpty()) path_->setText(chosen);
+}
+
+frmFileNoMsg::frmFileNoMsg(QWidget* owner)
+    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                         Qt::WindowCloseButtonHint),
+      message_(new QLabel) {
+  setObjectName("frmFileNoMsg");
+  setWindowTitle(QStringLiteral("提出データ チェック ウィザード"));
+  message_->setObjectName("lblMessage");
+  message_->setWordWrap(true);
+  auto* body = new QHBoxLayout;
+  body->addWidget(IconLabel(QStyle::SP_MessageBoxWarning));
+  body->addWidget(message_, 1);
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch();
+  AddButton(*buttons, "cmdRetry", QStringLiteral("再試行(&R)"), [this] {
+    ignore_ = ignoreAll_ = false;
+    accept();
+  });
+  AddButton(*buttons, "cmdIgnore", QStringLiteral("無視(&I)"), [this] {
+    ignore_ = true;
+    ignoreAll_ = false;
+    accept();
+  });
+  AddButton(*buttons, "cmdIgnoreAll", QStringLiteral("すべて無視(&A)"), [this] {
+    ignore_ = false;
+    ignoreAll_ = true;
+    accept();
+  });
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(body);
+  layout->addLayout(buttons);
+
+  resize(widgets::TwipsToPixels(5685, 1620).expandedTo(sizeHint()));
+  widgets::PlaceCentred(*this, 3.0);
+}
+
+void frmFileNoMsg::SetMessage(const QString& message) { message_->setText(Lines(message)); }
+
+WizardPrompts::~WizardPrompts() = default;
+
+check::CheckPrompts::MediaAnswer WizardPrompts::AskForMedium(const std::string& message,
+                                                             std::string& sourceFolder) {
+  if (media_ == nullptr) media_ = std::make_unique<frmReplaceDiskEx>(owner_);
+  media_->SetMessage(Q(message));
+  media_->SetPath(Q(sourceFolder));
+  {
+    widgets::ArrowPointer arrow;
+    media_->exec();
+  }
+  if (media_->Ignore()) {
+    media_->SetIgnore(false);
+    return MediaAnswer::kIgnore;
+  }
+  if (media_->Cancel()) return MediaAnswer::kCancel;
+  sourceFolder = media_->Path().toStdString();
+  return MediaAnswer::kResume;
+}
+
+check::CheckPrompts::FileAnswer WizardPrompts::AskMissingFile(const std::string& message) {
+  frmFileNoMsg prompt(owner_);
+  prompt.SetMessage(Q(message));
+  {
+    widgets::ArrowPointer arrow;
+    prompt.exec();
+  }
+  if (prompt.pbIgnoreAll()) return FileAnswer::kIgnoreAll;
+  return prompt.pbIgnore() ? FileAnswer::kIgnore : FileAnswer::kRetry;
+}
+
+void WizardPrompts::EndRun() { media_.reset(); }
+
+}  // namespace rv::checkui

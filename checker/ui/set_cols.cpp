@@ -1,0 +1,141 @@
+#include "checker/ui/set_cols.h"
+
+#include <QDialogButtonBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include <utility>
+
+namespace rv::checkui {
+namespace {
+
+QPushButton* Button(const char* objectName, const QString& text) {
+  auto* button = new QPushButton(text);
+  button->setObjectName(objectName);
+  button->setAutoDefault(false);
+  return button;
+}
+
+}  // namespace
+
+frmSetCols::frmSetCols(const PhotoColumns& columns, QWidget* owner)
+    : QDialog(owner),
+      columns_(columns),
+      list_(new QTreeWidget),
+      up_(Button("cmdUp", QStringLiteral("上へ(&U)"))),
+      down_(Button("cmdDown", QStringLiteral("下へ(&D)"))),
+      show_(Button("cmdShow", QStringLiteral("表示(&S)"))),
+      hide_(Button("cmdHide", QStringLiteral("非表示(&H)"))),
+      width_(new QLineEdit) {
+  setObjectName("frmSetCols");
+  setWindowTitle(QStringLiteral("表示列の設定"));
+  list_->setObjectName("lvwColumns");
+  list_->setHeaderLabels({QStringLiteral("項目名"), QStringLiteral("列幅")});
+  list_->setRootIsDecorated(false);
+  list_->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+  width_->setObjectName("txtWidth");
+  width_->setMaxLength(3);
+  width_->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]{0,3}"), width_));
+  auto* widthLabel = new QLabel(QStringLiteral("列の幅(&W)"));
+  widthLabel->setBuddy(width_);
+
+  auto* side = new QVBoxLayout;
+  for (QPushButton* button : {up_, down_, show_, hide_}) side->addWidget(button);
+  side->addWidget(widthLabel);
+  side->addWidget(width_);
+  side->addStretch();
+  auto* body = new QHBoxLayout;
+  body->addWidget(list_, 1);
+  body->addLayout(side);
+  auto* buttons = new QDialogButtonBox;
+  buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole)->setObjectName("cmdOK");
+  buttons->addButton(QStringLiteral("キャンセル"), QDialogButtonBox::RejectRole)
+      ->setObjectName("cmdCancel");
+  connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(body);
+  layout->addWidget(buttons);
+
+  connect(up_, &QPushButton::clicked, this, [this] { Move(-1); });
+  connect(down_, &QPushButton::clicked, this, [this] { Move(1); });
+  connect(show_, &QPushButton::clicked, this, [this] { SetVisible(true); });
+  connect(hide_, &QPushButton::clicked, this, [this] { SetVisible(false); });
+  connect(list_, &QTreeWidget::currentItemChanged, this, [this] { UpdateButtons(); });
+  connect(list_, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* item) {
+    if (filling_) return;
+    columns_[list_->indexOfTopLevelItem(item)].visible = item->checkState(0) == Qt::Checked;
+    UpdateButtons();
+  });
+  connect(width_, &QLineEdit::textEdited, this, [this](const QString& text) {
+    int row = Current();
+    if (row < 0) return;
+    columns_[row].width = text.toInt();
+    filling_ = true;
+    list_->topLevelItem(row)->setText(1, QString::number(columns_[row].width));
+    filling_ = false;
+  });
+
+  Fill();
+  Select(0);
+  resize(380, 460);
+}
+
+void frmSetCols::Fill() {
+  filling_ = true;
+  list_->clear();
+  for (const PhotoColumn& column : columns_) {
+    auto* item = new QTreeWidgetItem(
+        list_, {QString::fromUtf8(ColumnCaption(column.kind).data(),
+                                  static_cast<int>(ColumnCaption(column.kind).size())),
+                QString::number(column.width)});
+    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
+    item->setCheckState(0, column.visible ? Qt::Checked : Qt::Unchecked);
+    item->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
+  }
+  filling_ = false;
+}
+
+int frmSetCols::Current() const {
+  return list_->currentItem() ? list_->indexOfTopLevelItem(list_->currentItem()) : -1;
+}
+
+void frmSetCols::Select(int row) {
+  list_->setCurrentItem(list_->topLevelItem(row));
+  UpdateButtons();
+}
+
+void frmSetCols::Move(int step) {
+  int row = Current();
+  int target = row + step;
+  if (row < 0 || target < 0 || target >= kPhotoColumnKinds) return;
+  std::swap(columns_[row], columns_[target]);
+  Fill();
+  Select(target);
+}
+
+void frmSetCols::SetVisible(bool visible) {
+  int row = Current();
+  if (row < 0) return;
+  columns_[row].visible = visible;
+  list_->topLevelItem(row)->setCheckState(0, visible ? Qt::Checked : Qt::Unchecked);
+  UpdateButtons();
+}
+
+void frmSetCols::UpdateButtons() {
+  int row = Current();
+  up_->setEnabled(row > 0);
+  down_->setEnabled(row >= 0 && row < kPhotoColumnKinds - 1);
+  show_->setEnabled(row >= 0 && !columns_[row].visible);
+  hide_->setEnabled(row >= 0 && columns_[row].visible);
+  width_->setEnabled(row >= 0);
+  width_->setText(row >= 0 ? QString::number(columns_[row].width) : QString());
+}
+
+}  // namespace rv::checkui

@@ -1,0 +1,32 @@
+// The chooser of a delivery: one dialog in which the user picks either a folder or a file
+// (a management file stands for the folder that holds it).
+#pragma once
+
+#include <QDialog>
+#include <QString>
+
+class QFileSystemModel;
+class QLineEdit;
+class QTreeView;
+
+namespace rv::widgets {
+
+class FolderOrFileDialog : public QDialog {
+  Q_OBJECT
+
+ public:
+  FolderOrFileDialog(QWidget* owner, const QString& title, const QString& start);
+  // The path in the path box: the entry chosen in the tree, or what the user typed.
+  QString SelectedPath() const;
+  void SelectPath(const QString& path);
+
+ private:
+  QFileSystemModel* model_;
+  QTreeView* tree_;
+  QLineEdit* path_;
+};
+
+// The chosen path; empty when the user cancelled.
+QString ChooseFolderOrFile(QWidget* owner, const QString& title, const QString& start);
+
+}  // namespace rv::widgets
