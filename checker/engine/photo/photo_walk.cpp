@@ -233,11 +233,15 @@ void PhotoWalk::Structure(const xml::Node& node, const Element& definition) {
 void PhotoWalk::Enter(const models::Children::Child& child) {
   const Element& element = *child.element;
   if (element.name == PhotoKojiInfo && c_.checker.Portal) return;
-  if (&element == photoElement_) {
-    serial_ = medium_ = drawings_ = 0;
-    record_ = nullptr;
-  }
+  bool photo = &element == photoElement_;
+  if (photo) LeavePhoto();
   Structure(child.node, element);
+  if (photo) LeavePhoto();  // what follows the photo belongs to no photo
+}
+
+void PhotoWalk::LeavePhoto() {
+  serial_ = medium_ = drawings_ = 0;
+  record_ = nullptr;
 }
 
 bool PhotoWalk::IsInPhoto(const Element& element) const {

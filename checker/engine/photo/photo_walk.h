@@ -73,6 +73,7 @@ class PhotoWalk {
  private:
   void Structure(const xml::Node& node, const Element& definition);
   void Enter(const models::Children::Child& child);
+  void LeavePhoto();
   void Judge(const Element& definition, const models::Children& children);
   void JudgeChild(const Element& element, const models::Children& children);
   bool Required(const Element& element, const models::Children& children) const;
