@@ -3,7 +3,6 @@
 #include <array>
 #include <string>
 
-#include "common/models/children.h"
 #include "viewer/import/photo/stored_values.h"
 
 namespace rv::import {
@@ -19,15 +18,17 @@ using Element = models::ElementTree::Element;
 // block(nullptr) after them.
 template <class Leaf, class Block>
 void VisitLeaves(const xml::Node& node, const Element& definition, Leaf&& leaf, Block&& block) {
-  models::Children children(node, definition);
-  for (const models::Children::Child& child : children.All()) {
-    if (!child.element) continue;
-    if (child.element->HasChildren()) {
-      block(child.element);
-      VisitLeaves(child.node, *child.element, leaf, block);
+  // Only leaves need their text: a block's text would be all the text below it.
+  for (const xml::Node& child : node.childNodes()) {
+    if (child.nodeType() != xml::kElement) continue;
+    const Element* element = definition.Child(child.nodeName());
+    if (!element) continue;
+    if (element->HasChildren()) {
+      block(element);
+      VisitLeaves(child, *element, leaf, block);
       block(nullptr);
-    } else if (!child.text.empty()) {
-      leaf(child.element->name, CutToColumn(child.text));
+    } else if (std::string text = xml::ElementText(child); !text.empty()) {
+      leaf(element->name, CutToColumn(text));
     }
   }
 }
