@@ -27,30 +27,46 @@ inline void ExpectInside(const std::string& root, const std::string& path) {
   if (normal.compare(0, root.size() + 1, root + "/") != 0) Fail("listed item outside the folder");
 }
 
-// Input: one byte choosing the file names, then the photo list, the construction file and the
-// attribute file of the first photo, separated by kPartMarker.
-inline void FuzzBuildingFolder(std::string_view input) {
+// The texts of a building-photo folder in one input: one byte choosing the file names, then
+// the photo list, the construction file and the attribute file of the first photo, separated
+// by kPartMarker.
+struct BuildingTexts {
+  explicit BuildingTexts(std::string_view input)
+      : choice(TakeChoice(input, 6)), parts(SplitParts(input, 3)) {}
+  std::size_t choice;
+  std::vector<std::string_view> parts;
+  std::string_view PhotoList() const { return parts[0]; }
+  std::string_view ConstructionFile() const { return parts[1]; }
+  std::string_view AttributeFile() const { return parts[2]; }
+};
+
+// Writes the folder "delivery" into scratch and returns its path.
+inline std::string WriteBuildingFolder(ScratchFolder& scratch, const BuildingTexts& texts) {
   static constexpr std::array<std::string_view, 3> kListNames = {"写真一覧.TXT", "PHOTO.TXT", ""};
   static constexpr std::array<std::string_view, 2> kTextNames = {"工事情報.TXT", "INDEX.TXT"};
-  std::size_t choice = TakeChoice(input, kListNames.size() * kTextNames.size());
-  std::vector<std::string_view> parts = SplitParts(input, 3);
+  scratch.Write("delivery/仮設工事/P0000001.JPG", "\xFF\xD8\xFF\xD9");
+  scratch.Write("delivery/仮設工事/P0000001.BMP", "BM");
+  scratch.Write("delivery/仮設工事/P0000001.TXT", texts.AttributeFile());
+  scratch.Write("delivery/鉄筋工事/基礎/p0000002.jpg", "\xFF\xD8\xFF\xD9");
+  if (std::string_view list = kListNames[texts.choice % 3]; !list.empty())
+    scratch.Write("delivery/" + std::string(list), texts.PhotoList());
+  scratch.Write("delivery/" + std::string(kTextNames[texts.choice / 3 % 2]),
+                texts.ConstructionFile());
+  return scratch.Path() + "/delivery";
+}
 
+inline void FuzzBuildingFolder(std::string_view input) {
   ScratchFolder& scratch = Scratch();
   scratch.Clear();
-  scratch.Write("仮設工事/P0000001.JPG", "\xFF\xD8\xFF\xD9");
-  scratch.Write("仮設工事/P0000001.BMP", "BM");
-  scratch.Write("仮設工事/P0000001.TXT", parts[2]);
-  scratch.Write("鉄筋工事/基礎/p0000002.jpg", "\xFF\xD8\xFF\xD9");
-  if (std::string_view list = kListNames[choice % kListNames.size()]; !list.empty())
-    scratch.Write(list, parts[0]);
-  scratch.Write(kTextNames[choice / kListNames.size()], parts[1]);
+  BuildingTexts texts(input);
+  const std::string root = WriteBuildingFolder(scratch, texts);
   std::string before = scratch.Snapshot();
 
-  const std::string& root = scratch.Path();
   for (const buildings::Item& item : buildings::ListItems(root)) {
     ExpectInside(root, item.path);
-    if (item.folders.size() > buildings::kMaxLevels) Fail("more classification levels than allowed");
-    if (!item.attributesPath.empty()) ExpectStores(buildings::ReadAttributeFile(item.attributesPath));
+    if (item.folders.size() > buildings::kMaxLevels) Fail("more levels than allowed");
+    if (!item.attributesPath.empty())
+      ExpectStores(buildings::ReadAttributeFile(item.attributesPath));
   }
   buildings::CountPhotoFiles(root);
   if (auto text = buildings::FindConstructionFile(root))
@@ -60,11 +76,12 @@ inline void FuzzBuildingFolder(std::string_view input) {
   ExpectUtf8(version.ContractName(), "contract name is not UTF-8");
 
   // The parser on its own, also on text that is not valid UTF-8.
-  std::vector<keylines::KeyLine> lines = keylines::ParseKeyLines(parts[2]);
+  std::vector<keylines::KeyLine> lines = keylines::ParseKeyLines(texts.AttributeFile());
   std::vector<keylines::KeyLine> stores = keylines::FoldKeyLines(lines, buildings::AttributeKeys());
   for (std::string_view key : buildings::AttributeKeys()) keylines::LastValue(stores, key);
-  ExpectStores(keylines::FoldKeyLines(keylines::ParseKeyLines(cp932::ToUtf8(parts[1])),
-                                      buildings::ConstructionKeys()));
+  ExpectStores(
+      keylines::FoldKeyLines(keylines::ParseKeyLines(cp932::ToUtf8(texts.ConstructionFile())),
+                             buildings::ConstructionKeys()));
 
   if (scratch.Snapshot() != before) Fail("the building folder was changed");
 }

@@ -18,7 +18,8 @@ inline void FuzzCheckText(std::string_view input) {
     check::RuleCodes codes = check::CheckText(input, kind, maxBytes, exact, symbols);
     // Every code handed out must be one the report can put into words.
     for (check::RuleCodes bit = 1; bit != 0; bit <<= 1)
-      if ((codes & bit) && check::RuleMessage(bit, "item").empty()) Fail("rule code without a message");
+      if ((codes & bit) && check::RuleMessage(bit, "item").empty())
+        Fail("rule code without a message");
   }
   check::IsPhotoFileName(input);
   check::IsDrawingFileName(input);

@@ -29,7 +29,7 @@ inline void DetectOnce(const std::string& folder) {
 // file and the drawing file, separated by kPartMarker.
 inline void FuzzDetection(std::string_view input) {
   static constexpr std::array<std::string_view, 8> kMainNames = {
-      "INDEX_C.XML", "INDEX_D.XML", "INDEX_EC.XML", "INDEX_ED.XML",
+      "INDEX_C.XML",  "INDEX_D.XML",  "INDEX_EC.XML", "INDEX_ED.XML",
       "INDEX_MC.XML", "INDEX_MD.XML", "PHOTO_JH.XML", ""};
   std::string_view mainName = kMainNames[TakeChoice(input, kMainNames.size())];
   std::vector<std::string_view> parts = SplitParts(input, 3);

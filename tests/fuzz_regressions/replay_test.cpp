@@ -9,8 +9,11 @@
 #include <string_view>
 
 #include "tests/fuzz/building_folder_entry.h"
+#include "tests/fuzz/check_delivery_entry.h"
 #include "tests/fuzz/check_text_entry.h"
 #include "tests/fuzz/detection_entry.h"
+#include "tests/fuzz/import_management_entry.h"
+#include "tests/fuzz/import_photo_entry.h"
 #include "tests/fuzz/xml_load_entry.h"
 
 namespace {
@@ -25,6 +28,9 @@ const Target kTargets[] = {
     {"detection", &rv::fuzz::FuzzDetection},
     {"check_text", &rv::fuzz::FuzzCheckText},
     {"building_folder", &rv::fuzz::FuzzBuildingFolder},
+    {"import_management", &rv::fuzz::FuzzImportManagement},
+    {"import_photo", &rv::fuzz::FuzzImportPhoto},
+    {"check_delivery", &rv::fuzz::FuzzCheckDelivery},
 };
 
 const std::filesystem::path kFuzzFolder = std::filesystem::path(RV_FIXTURES) / ".." / "fuzz";
