@@ -1,0 +1,160 @@
+#include "checker/ui/settings/management_settings_form.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPalette>
+#include <QSignalBlocker>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace rv::checkui {
+namespace {
+
+QString Q(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// A list that cannot be chosen from shows the button face, as the disabled number boxes do.
+void ShowEnabled(QComboBox& list, bool enabled) {
+  list.setEnabled(enabled);
+  QPalette palette = list.palette();
+  palette.setColor(QPalette::Base,
+                   QApplication::palette().color(enabled ? QPalette::Base : QPalette::Button));
+  list.setPalette(palette);
+}
+
+}  // namespace
+
+ManagementCheckSettings::ManagementCheckSettings(const ManagementFormSpec& spec, QWidget* owner)
+    : CheckSettingsDialog(owner, Q(spec.caption), Q(spec.editionLabel)), spec_(spec) {
+  std::vector<QVBoxLayout*> pages;
+  for (const TabSpec& tab : spec.tabs) {
+    auto* page = new QWidget;
+    pages.push_back(new QVBoxLayout(page));
+    Tabs()->addTab(page, Q(tab.caption));
+  }
+  for (const BoxSpec& box : spec.boxes) {
+    if (box.kind == BoxSpec::kRuleList) {
+      auto* row = new QWidget;
+      auto* layout = new QHBoxLayout(row);
+      layout->setContentsMargins(0, 0, 0, 0);
+      ruleLabel_ = new QLabel(Q(box.caption));
+      ruleList_ = new QComboBox;
+      ruleList_->addItems({QStringLiteral("1. 半角数字"), QStringLiteral("2. 半角英数大文字"),
+                           QStringLiteral("3. 半角英数字")});
+      ruleLabel_->setBuddy(ruleList_);
+      layout->addWidget(ruleLabel_);
+      layout->addWidget(ruleList_);
+      layout->addStretch();
+      widgets_.push_back(row);
+    } else {
+      auto* check = new QCheckBox(Q(box.caption));
+      if (box.value == "KojiNo" && box.section.empty()) kojiNo_ = check;
+      widgets_.push_back(check);
+    }
+    pages[static_cast<std::size_t>(box.tab)]->addWidget(widgets_.back());
+  }
+  for (QVBoxLayout* page : pages) page->addStretch();
+  if (kojiNo_) connect(kojiNo_, &QCheckBox::toggled, this, [this] { ApplyKojiNo(); });
+  LoadCheckSetting(spec.fallback);
+}
+
+QCheckBox* ManagementCheckSettings::Box(std::string_view value, std::string_view section) const {
+  for (std::size_t i = 0; i < spec_.boxes.size(); ++i) {
+    const BoxSpec& box = spec_.boxes[i];
+    if (box.kind == BoxSpec::kBox && box.value == value && box.section == section && Shown(box))
+      return static_cast<QCheckBox*>(widgets_[i]);
+  }
+  return nullptr;
+}
+
+std::string_view ManagementCheckSettings::SectionOf(const BoxSpec& box) const {
+  return box.section.empty() ? spec_.section : box.section;
+}
+
+int ManagementCheckSettings::StandardRule() const {
+  return Holds(spec_.firstRuleIn, StandardType()) ? 1 : 3;
+}
+
+void ManagementCheckSettings::SelectRule(int rule) {
+  // A stored rule the list does not hold leaves the list as it was.
+  if (ruleList_ && rule >= 1 && rule <= ruleList_->count()) ruleList_->setCurrentIndex(rule - 1);
+}
+
+void ManagementCheckSettings::LoadCheckSetting(int code) {
+  bool known = std::find(spec_.editions.begin(), spec_.editions.end(), code) != spec_.editions.end();
+  int edition = known ? code : spec_.fallback;
+  SetStandardTypeShown(edition, spec_.EditionName(edition));
+  for (std::size_t i = 0; i < spec_.tabs.size(); ++i)
+    Tabs()->setTabVisible(static_cast<int>(i), Holds(spec_.tabs[i].shown, edition));
+  for (std::size_t i = 0; i < spec_.boxes.size(); ++i) {
+    const BoxSpec& box = spec_.boxes[i];
+    widgets_[i]->setHidden(!Shown(box));
+    if (!Shown(box)) continue;
+    int byDefault = box.kind == BoxSpec::kRuleList ? StandardRule()
+                                                   : Holds(box.tickedByDefault, edition) ? 1 : 0;
+    int stored = StoredNumber(SectionOf(box), box.value, byDefault);
+    if (box.kind == BoxSpec::kRuleList)
+      SelectRule(stored);
+    else
+      static_cast<QCheckBox*>(widgets_[i])->setChecked(stored != 0);
+  }
+  SetModeBox(StoredNumber(kModeSection, spec_.modeValue, 1) != 0);
+  ApplyMode();
+}
+
+void ManagementCheckSettings::ApplyMode() {
+  bool standard = StandardMode();
+  for (std::size_t i = 0; i < spec_.boxes.size(); ++i) {
+    const BoxSpec& box = spec_.boxes[i];
+    if (!Shown(box) || box.kind != BoxSpec::kBox) continue;
+    auto* check = static_cast<QCheckBox*>(widgets_[i]);
+    bool locked = Holds(box.locked, StandardType());
+    // A free box is enabled in both modes, also when the previous edition had locked it.
+    check->setEnabled(!locked || !standard);
+    if (locked && standard) check->setChecked(true);
+  }
+  if (ruleList_ && standard) SelectRule(StandardRule());
+  ApplyKojiNo();
+}
+
+// The rule of the 工事番号 can be chosen only while the number is required in custom mode.
+void ManagementCheckSettings::ApplyKojiNo() {
+  if (!ruleList_) return;
+  bool enabled = !StandardMode() && kojiNo_ && kojiNo_->isChecked();
+  ruleLabel_->setEnabled(enabled);
+  ShowEnabled(*ruleList_, enabled);
+}
+
+void ManagementCheckSettings::Save() {
+  StoreNumber(kModeSection, spec_.modeValue, StandardMode() ? 1 : 0);
+  for (std::size_t i = 0; i < spec_.boxes.size(); ++i) {
+    const BoxSpec& box = spec_.boxes[i];
+    if (!Shown(box)) continue;
+    int value = box.kind == BoxSpec::kRuleList
+                    ? ruleList_->currentIndex() + 1
+                    : static_cast<QCheckBox*>(widgets_[i])->isChecked() ? 1 : 0;
+    StoreNumber(SectionOf(box), box.value, value);
+  }
+}
+
+void ManagementCheckSettings::ResetPage(int page) {
+  if (!Tabs()->isTabVisible(page)) return;
+  for (std::size_t i = 0; i < spec_.boxes.size(); ++i) {
+    const BoxSpec& box = spec_.boxes[i];
+    if (box.tab != page || !Shown(box)) continue;
+    if (box.kind == BoxSpec::kRuleList) {
+      if (ruleList_->isEnabled()) SelectRule(StandardRule());
+      continue;
+    }
+    auto* check = static_cast<QCheckBox*>(widgets_[i]);
+    if (check->isEnabled()) check->setChecked(Holds(box.tickedByReset, StandardType()));
+  }
+}
+
+}  // namespace rv::checkui

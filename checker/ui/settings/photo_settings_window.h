@@ -1,0 +1,70 @@
+// The settings window of the photo management-file check: which items the photo checks
+// require, the limits of the pixel count and file size of the photographs, and, for
+// information, the filling guidance of the work classification under the major class "工事".
+#pragma once
+
+#include <array>
+
+#include "checker/ui/settings/check_settings_dialog.h"
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QToolButton;
+class QTreeWidget;
+
+namespace rv::checkui {
+
+class NumberBox;
+
+class frmCheckPHOTO : public CheckSettingsDialog {
+  Q_OBJECT
+
+ public:
+  static constexpr int kSwitches = 17;
+
+  explicit frmCheckPHOTO(QWidget* owner = nullptr);
+  void LoadCheckSetting(int nType) override;
+
+  QCheckBox* Contents() const { return contents_; }
+  QCheckBox* chkPhoto(int index) const { return chkPhoto_[static_cast<std::size_t>(index)]; }
+  NumberBox* PixelBox() const { return pixels_; }
+  NumberBox* UpperSizeBox() const { return upperSize_; }
+  NumberBox* LowerSizeBox() const { return lowerSize_; }
+  QComboBox* WorkKind() const { return workKind_; }
+  QToolButton* WorkKindHelp() const { return workKindHelp_; }
+  QTreeWidget* Guidance() const { return guidance_; }
+  // The text of the guidance help for the selected kind of works.
+  QString GuidanceHelpText() const;
+
+ private:
+  void ApplyMode() override;
+  void Save() override;
+  void ResetPage(int page) override;
+  QWidget* FirstPage();
+  QWidget* SecondPage();
+  bool Sewage() const;
+  bool Free() const { return !StandardMode(); }
+  void ApplyPairRule(int major, int names);
+  void ApplyNamesRule(int major, int names);
+  void ApplyFolderRule();
+  void ApplyPixelRule();
+  void ApplySizeRule(int clicked);
+  void SetSizeBoxesEnabled();
+  void FillGuidance();
+  void ShowGuidanceHelp();
+
+  QCheckBox* contents_;
+  std::array<QCheckBox*, kSwitches> chkPhoto_{};
+  NumberBox* pixels_;
+  NumberBox* upperSize_;
+  NumberBox* lowerSize_;
+  QGroupBox* guidanceFrame_;
+  QTreeWidget* guidance_;
+  QLabel* workKindLabel_;
+  QComboBox* workKind_;
+  QToolButton* workKindHelp_;
+};
+
+}  // namespace rv::checkui
