@@ -3,6 +3,9 @@
 // belong to them.
 #include <cstdlib>
 
+#include <sstream>
+
+#include "checker/engine/headless_check.h"
 #include "management_support.h"
 #include "platform/files.h"
 
@@ -84,6 +87,20 @@ TEST_F(GeneratedDeliveries, PeriodAndMediaReachThePhotoChecks) {
   Result result = Run("CheckINDEX_D03", File(folder + "/MEDIA1", "INDEX_D.XML"), 4);
   EXPECT_GT(result.dateMin, result.dateMax);  // services have no order test; handed on as found
   EXPECT_EQ(result.mediaMax, 2);
+}
+
+// The run driver picks the checkers by the detected codes and hands the supplement its file.
+TEST_F(GeneratedDeliveries, HeadlessRunOfASewageAgencyDelivery) {
+  std::string folder = Generate(
+      "--main INDE_C03 --supplement --photo none --fault period-reversed "
+      "--applied '工事完成図書電子納品要領(案) 平成19年8月 日本下水道事業団'");
+  std::string report = (root_ / "report.json").string();
+  std::ostringstream errors;
+  EXPECT_EQ(RunHeadlessCheck({folder, report, ReportFormat::kJson}, errors), 1) << errors.str();
+  std::ifstream in(report);
+  std::string json((std::istreambuf_iterator<char>(in)), {});
+  EXPECT_NE(json.find("\"IndexC\": 19"), std::string::npos) << json;
+  EXPECT_NE(json.find("工期開始日が工期終了日より後になっています。"), std::string::npos) << json;
 }
 
 }  // namespace
