@@ -246,49 +246,43 @@ void frmCheckPHOTO::LoadCheckSetting(int nType) {
 }
 
 // What the standard prescribes is ticked and locked; what was ticked so stays ticked when the
-// user takes the settings into his own hands.
+// user takes the settings into his own hands. A box the standard of this code leaves alone is
+// enabled, also when the window was loaded for another code before.
 void frmCheckPHOTO::ApplyMode() {
   bool free = Free();
   int code = StandardType();
-  auto lock = [free](QCheckBox* box) {
-    if (!free) box->setChecked(true);
-    box->setEnabled(free);
+  auto lock = [free](QCheckBox* box, bool prescribed = true) {
+    if (prescribed && !free) box->setChecked(true);
+    box->setEnabled(free || !prescribed);
   };
   for (QCheckBox* box : {contents_, chkPhoto(0), chkPhoto(1), chkPhoto(2), chkPhoto(3)}) lock(box);
   chkPhoto(1)->setEnabled(free && chkPhoto(0)->isChecked());
   chkPhoto(3)->setEnabled(free && chkPhoto(2)->isChecked());
+  lock(chkPhoto(5), code != 1);
+  lock(chkPhoto(11), OneOf(code, {5, 6, 9, 11}));
+  lock(chkPhoto(15), code >= 9 && code <= 13);
 
-  if (code == 1)
-    chkPhoto(5)->setEnabled(true);
-  else
-    lock(chkPhoto(5));
-  if (OneOf(code, {5, 6, 9, 11})) lock(chkPhoto(11));
-  if (code >= 9 && code <= 13) lock(chkPhoto(15));
-
-  if (code == 10) {
-    if (!free) {
-      chkPhoto(12)->setChecked(true);
-      chkPhoto(13)->setChecked(true);
-      upperSize_->SetValue(500);
-    }
-    chkPhoto(12)->setEnabled(free);
-    upperSize_->setEnabled(free && chkPhoto(12)->isChecked());
-    chkPhoto(13)->setEnabled(free && chkPhoto(12)->isChecked());
+  bool sizeFixed = code == 10 || Sewage();
+  bool pixelsFixed = Sewage();
+  if (!free && code == 10) upperSize_->SetValue(500);
+  if (!free && Sewage()) {
+    pixels_->SetValue(100);
+    upperSize_->SetValue(600);
+    lowerSize_->SetValue(300);
   }
-  if (Sewage()) {
-    if (!free) {
-      for (int i : {9, 12, 16}) chkPhoto(i)->setChecked(true);
-      pixels_->SetValue(100);
-      upperSize_->SetValue(600);
-      lowerSize_->SetValue(300);
-    }
-    for (int i : {9, 12, 16}) chkPhoto(i)->setEnabled(free);
-    pixels_->setEnabled(free && chkPhoto(9)->isChecked());
-    chkPhoto(10)->setEnabled(free && chkPhoto(9)->isChecked());
-    upperSize_->setEnabled(free && chkPhoto(12)->isChecked());
-    lowerSize_->setEnabled(free && chkPhoto(16)->isChecked());
-    chkPhoto(13)->setEnabled(chkPhoto(12)->isEnabled() || chkPhoto(16)->isEnabled());
-  }
+  lock(chkPhoto(9), pixelsFixed);
+  lock(chkPhoto(12), sizeFixed);
+  lock(chkPhoto(16), pixelsFixed);
+  if (code == 10 && !free) chkPhoto(13)->setChecked(true);
+  bool pixelsOpen = !pixelsFixed || free;
+  pixels_->setEnabled(pixelsOpen && chkPhoto(9)->isChecked());
+  chkPhoto(10)->setEnabled(pixelsOpen && chkPhoto(9)->isChecked());
+  upperSize_->setEnabled((!sizeFixed || free) && chkPhoto(12)->isChecked());
+  lowerSize_->setEnabled(pixelsOpen && chkPhoto(16)->isChecked());
+  bool drawingSizeOpen = code == 10   ? free && chkPhoto(12)->isChecked()
+                         : Sewage()   ? chkPhoto(12)->isEnabled() || chkPhoto(16)->isEnabled()
+                                      : chkPhoto(12)->isChecked() || chkPhoto(16)->isChecked();
+  chkPhoto(13)->setEnabled(drawingSizeOpen);
 }
 
 // A major class or category is named only where it is required.
