@@ -4,11 +4,13 @@
 #include <libxml/parserInternals.h>
 #include <libxml/tree.h>
 #include <libxml/xmlerror.h>
+#include <libxml/xmlreader.h>
 
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <mutex>
+#include <optional>
 
 #include "platform/cp932.h"
 #include "platform/files.h"
@@ -164,6 +166,112 @@ void StopAtFirstError(void* ctx, xmlErrorPtr error) {
   if (ctxt == state->document) xmlStopParser(ctxt);
 }
 
+
+// The bytes that libxml2 is given, and how it is told to read them.
+struct PreparedText {
+  std::string_view bytes;
+  std::string converted;  // the UTF-8 form of a code page 932 document
+  const char* encoding = nullptr;
+  int options = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING | XML_PARSE_COMPACT |
+                XML_PARSE_BIG_LINES;
+};
+
+bool OutOfMemory(ParseError& error) {
+  error.errorCode = XML_ERR_NO_MEMORY;
+  error.reason = "out of memory";
+  return false;
+}
+
+void EmptyDocument(ParseError& error) {
+  error.errorCode = XML_ERR_DOCUMENT_EMPTY;
+  error.reason = "the document is empty";
+}
+
+bool Prepare(std::string_view bytes, PreparedText& text, ParseError& error) {
+  text.bytes = bytes;
+  if (IsCodePage932Name(DeclaredEncoding(bytes))) {
+    text.converted = cp932::ToUtf8(bytes);
+    text.bytes = text.converted;
+    text.encoding = "UTF-8";
+    text.options |= XML_PARSE_IGNORE_ENC;
+  }
+  if (text.bytes.size() > static_cast<std::size_t>(INT32_MAX)) {
+    error.errorCode = XML_ERR_NO_MEMORY;
+    error.reason = "the file is too large";
+    return false;
+  }
+  return true;
+}
+
+void Guard(xmlParserCtxtPtr ctxt, ParseState& state) {
+  ctxt->_private = &state;
+  ctxt->sax->entityDecl = GuardedEntityDecl;
+  ctxt->sax->serror = StopAtFirstError;
+}
+
+std::optional<std::string> ReadForParsing(const std::string& path, ParseError& error) {
+  std::optional<std::string> bytes = files::ReadFile(path);
+  if (!bytes) {
+    error.errorCode = XML_IO_LOAD_ERROR;
+    error.reason = files::PathExists(path) ? "the file cannot be read" : "the file does not exist";
+  }
+  return bytes;
+}
+
+// The first pass of a ChildStream: every event of the document without building a tree,
+// counting what the root holds the way Node::childNodes counts it.
+struct CountingState : ParseState {
+  int depth = 0;
+  bool inText = false;     // inside a run of character data directly under the root
+  bool textCounted = false;
+  std::size_t children = 0;
+};
+
+CountingState& Counter(void* ctx) {
+  return *static_cast<CountingState*>(static_cast<xmlParserCtxtPtr>(ctx)->_private);
+}
+
+void CountNode(void* ctx) {
+  CountingState& c = Counter(ctx);
+  c.inText = false;
+  if (c.depth == 1) ++c.children;
+}
+
+void CountStart(void* ctx, const xmlChar*, const xmlChar*, const xmlChar*, int, const xmlChar**, int,
+                int, const xmlChar**) {
+  CountNode(ctx);
+  ++Counter(ctx).depth;
+}
+
+void CountEnd(void* ctx, const xmlChar*, const xmlChar*, const xmlChar*) {
+  CountingState& c = Counter(ctx);
+  c.inText = false;
+  --c.depth;
+}
+
+void CountText(void* ctx, const xmlChar* chars, int length) {
+  CountingState& c = Counter(ctx);
+  if (c.depth != 1) return;
+  if (!c.inText) c.inText = true, c.textCounted = false;
+  if (c.textCounted) return;
+  for (int i = 0; i < length; ++i) {
+    if (chars[i] != ' ' && chars[i] != '\t' && chars[i] != '\r' && chars[i] != '\n') {
+      c.textCounted = true;
+      ++c.children;
+      return;
+    }
+  }
+}
+
+void CountComment(void* ctx, const xmlChar*) { CountNode(ctx); }
+void CountInstruction(void* ctx, const xmlChar*, const xmlChar*) { CountNode(ctx); }
+void CountCData(void* ctx, const xmlChar*, int) { CountNode(ctx); }
+void CountReference(void* ctx, const xmlChar*) { CountNode(ctx); }
+
+bool IsBlankText(xmlTextReaderPtr reader) {
+  return IsBlank(xmlTextReaderConstValue(reader));
+}
+
 }  // namespace
 
 std::string ParseError::HexCode() const {
@@ -275,53 +383,25 @@ void Document::Release() {
 
 bool Document::Load(const std::string& path) {
   Release();
-  auto bytes = files::ReadFile(path);
-  if (!bytes) {
-    error_.errorCode = XML_IO_LOAD_ERROR;
-    error_.reason = files::PathExists(path) ? "the file cannot be read" : "the file does not exist";
-    return false;
-  }
-  return LoadXml(*bytes);
+  std::optional<std::string> bytes = ReadForParsing(path, error_);
+  return bytes && LoadXml(*bytes);
 }
 
 bool Document::LoadXml(std::string_view bytes) {
   Release();
-  std::string converted;
-  const char* forcedEncoding = nullptr;
-  int options = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING | XML_PARSE_COMPACT |
-                XML_PARSE_BIG_LINES;
-  if (IsCodePage932Name(DeclaredEncoding(bytes))) {
-    converted = cp932::ToUtf8(bytes);
-    bytes = converted;
-    forcedEncoding = "UTF-8";
-    options |= XML_PARSE_IGNORE_ENC;
-  }
-  if (bytes.size() > static_cast<std::size_t>(INT32_MAX)) {
-    error_.errorCode = XML_ERR_NO_MEMORY;
-    error_.reason = "the file is too large";
-    return false;
-  }
-
+  PreparedText text;
+  if (!Prepare(bytes, text, error_)) return false;
   xmlParserCtxtPtr ctxt = xmlNewParserCtxt();
-  if (!ctxt) {
-    error_.errorCode = XML_ERR_NO_MEMORY;
-    error_.reason = "out of memory";
-    return false;
-  }
+  if (!ctxt) return OutOfMemory(error_);
   ParseState state{&error_, ctxt->sax->entityDecl, ctxt};
-  ctxt->_private = &state;
-  ctxt->sax->entityDecl = GuardedEntityDecl;
-  ctxt->sax->serror = StopAtFirstError;
-  xmlDocPtr doc = xmlCtxtReadMemory(ctxt, bytes.data(), static_cast<int>(bytes.size()), nullptr,
-                                    forcedEncoding, options);
-  if (error_.errorCode == 0 && (!doc || !ctxt->wellFormed)) {
-    error_.errorCode = XML_ERR_DOCUMENT_EMPTY;
-    error_.reason = "the document is empty";
-  }
+  Guard(ctxt, state);
+  xmlDocPtr doc = xmlCtxtReadMemory(ctxt, text.bytes.data(), static_cast<int>(text.bytes.size()),
+                                    nullptr, text.encoding, text.options);
+  if (error_.errorCode == 0 && (!doc || !ctxt->wellFormed)) EmptyDocument(error_);
   xmlFreeParserCtxt(ctxt);
   if (error_.errorCode != 0) {
     if (doc) xmlFreeDoc(doc);
-    error_.SrcText = LineOf(bytes, error_.Line);
+    error_.SrcText = LineOf(text.bytes, error_.Line);
     return false;
   }
   doc_ = doc;
@@ -334,6 +414,101 @@ NodeList Document::childNodes() const {
 
 Node Document::documentElement() const {
   return doc_ ? Node(xmlDocGetRootElement(static_cast<xmlDocPtr>(doc_))) : Node{};
+}
+
+ChildStream::ChildStream() { InitOnce(); }
+ChildStream::~ChildStream() { Release(); }
+
+void ChildStream::Release() {
+  if (reader_) xmlFreeTextReader(static_cast<xmlTextReaderPtr>(reader_));
+  reader_ = nullptr;
+  text_.clear();
+  root_ = Node();
+  childCount_ = 0;
+  started_ = false;
+  error_ = ParseError{};
+}
+
+bool ChildStream::Open(const std::string& path) {
+  Release();
+  std::optional<std::string> bytes = ReadForParsing(path, error_);
+  if (!bytes) return false;
+  PreparedText text;
+  if (!Prepare(*bytes, text, error_)) return false;
+  text_ = text.converted.empty() ? std::move(*bytes) : std::move(text.converted);
+  bytes.reset();
+
+  xmlSAXHandler counting;
+  xmlSAXVersion(&counting, 2);
+  counting.startElementNs = CountStart;
+  counting.endElementNs = CountEnd;
+  counting.characters = CountText;
+  counting.ignorableWhitespace = CountText;
+  counting.comment = CountComment;
+  counting.processingInstruction = CountInstruction;
+  counting.cdataBlock = CountCData;
+  counting.reference = CountReference;
+  xmlParserCtxtPtr ctxt = xmlCreateMemoryParserCtxt(text_.data(), static_cast<int>(text_.size()));
+  if (!ctxt) return OutOfMemory(error_);
+  xmlSAXHandlerPtr own = ctxt->sax;
+  ctxt->sax = &counting;
+  CountingState state;
+  state.error = &error_;
+  state.defaultEntityDecl = counting.entityDecl;
+  state.document = ctxt;
+  Guard(ctxt, state);
+  xmlCtxtUseOptions(ctxt, text.options);
+  if (text.encoding) xmlSwitchEncoding(ctxt, XML_CHAR_ENCODING_UTF8);
+  xmlParseDocument(ctxt);
+  if (error_.errorCode == 0 && !ctxt->wellFormed) EmptyDocument(error_);
+  if (ctxt->myDoc) xmlFreeDoc(ctxt->myDoc);
+  ctxt->myDoc = nullptr;
+  ctxt->sax = own;
+  xmlFreeParserCtxt(ctxt);
+  if (error_.errorCode != 0) {
+    error_.SrcText = LineOf(text_, error_.Line);
+    text_.clear();
+    return false;
+  }
+  childCount_ = state.children;
+
+  auto reader = xmlReaderForMemory(text_.data(), static_cast<int>(text_.size()), nullptr,
+                                   text.encoding, text.options);
+  if (!reader) return OutOfMemory(error_);
+  reader_ = reader;
+  while (xmlTextReaderRead(reader) == 1) {
+    if (xmlTextReaderNodeType(reader) == XML_READER_TYPE_ELEMENT) {
+      root_ = Node(xmlTextReaderCurrentNode(reader));
+      if (xmlTextReaderIsEmptyElement(reader)) started_ = true, childCount_ = 0;
+      return true;
+    }
+  }
+  EmptyDocument(error_);
+  return false;
+}
+
+Node ChildStream::Next() {
+  auto reader = static_cast<xmlTextReaderPtr>(reader_);
+  if (!reader || !root_ || (started_ && childCount_ == 0)) return {};
+  int more = started_ ? xmlTextReaderNext(reader) : xmlTextReaderRead(reader);
+  started_ = true;
+  for (; more == 1; more = xmlTextReaderNext(reader)) {
+    if (xmlTextReaderDepth(reader) == 0) break;  // the end of the root
+    switch (xmlTextReaderNodeType(reader)) {
+      case XML_READER_TYPE_WHITESPACE:
+      case XML_READER_TYPE_SIGNIFICANT_WHITESPACE:
+      case XML_READER_TYPE_END_ELEMENT:
+        continue;
+      case XML_READER_TYPE_TEXT:
+        if (IsBlankText(reader)) continue;
+        break;
+      default:
+        break;
+    }
+    if (xmlNodePtr node = xmlTextReaderExpand(reader)) return Node(node);
+  }
+  root_ = Node();  // nothing more: every later call ends at once
+  return {};
 }
 
 std::unique_ptr<Document> CreateXmlDocument() { return std::make_unique<Document>(); }

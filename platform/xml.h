@@ -108,6 +108,38 @@ class Document {
   ParseError error_;
 };
 
+// Reads a document one child of the root at a time, so that a photo file of 50,000
+// photographs never stands in memory whole. Open first reads the whole file once without
+// building anything, so that a file that is not well formed yields nothing at all, as Load
+// would; it also counts the root's children for progress. The nodes handed out follow the
+// rules of Document (layout whitespace is no child) and are valid until the next call.
+class ChildStream {
+ public:
+  ChildStream();
+  ~ChildStream();
+  ChildStream(const ChildStream&) = delete;
+  ChildStream& operator=(const ChildStream&) = delete;
+
+  // False on failure, with parseError filled.
+  bool Open(const std::string& path);
+  const ParseError& parseError() const { return error_; }
+  // The root element with its attributes, without its children; null before Open.
+  Node root() const { return root_; }
+  // How many nodes Next will hand out in all.
+  std::size_t childCount() const { return childCount_; }
+  // The next child of the root with its whole subtree, or a null node at the end.
+  Node Next();
+
+ private:
+  void Release();
+  void* reader_ = nullptr;
+  std::string text_;  // the document the reader works on
+  Node root_;
+  std::size_t childCount_ = 0;
+  bool started_ = false;
+  ParseError error_;
+};
+
 // A fresh document, or nullptr when no parser can be obtained.
 std::unique_ptr<Document> CreateXmlDocument();
 

@@ -81,11 +81,13 @@ bool ImportPhotoXml::ImportXML(ProgressSink& progress) {
     return false;
   }
   const models::ElementTree* tree = models::TreeOf(edition_.edition);
-  std::unique_ptr<xml::Document> document = xml::CreateXmlDocument();
-  if (!tree || !document) return false;
-  if (!document->Load(PhotoFile)) return true;
+  if (!tree) return false;
+  // The file is read one root child at a time: a whole document of tens of thousands of
+  // photographs would hold several hundred megabytes.
+  xml::ChildStream stream;
+  if (!stream.Open(PhotoFile)) return true;
 
-  xml::Node root = document->documentElement();
+  xml::Node root = stream.root();
   if (!root || !tree->IsRootName(root.nodeName(), edition_.rootInCapitals)) return true;
   if (edition_.testsVersion && !models::DtdVersionOfEdition(edition_.edition, DtdVersion(root))) {
     return true;
@@ -95,10 +97,11 @@ bool ImportPhotoXml::ImportXML(ProgressSink& progress) {
   // is still a unit of its own inside it.
   sql::Transaction import(database);
   PhotoWalk walk(database, *tree);
-  xml::NodeList children = root.childNodes();
-  for (std::size_t i = 0; i < children.size(); ++i) {
-    progress.Progress(children.size() > 1 ? double(i) / double(children.size() - 1) : 1.0);
-    if (children[i].nodeType() == xml::kElement) walk.Read(children[i]);
+  const std::size_t count = stream.childCount();
+  std::size_t i = 0;
+  for (xml::Node child = stream.Next(); child; child = stream.Next(), ++i) {
+    progress.Progress(count > 1 ? double(i) / double(count - 1) : 1.0);
+    if (child.nodeType() == xml::kElement) walk.Read(child);
     progress.Yield();
     if (abortFlag_) break;
   }

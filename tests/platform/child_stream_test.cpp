@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/cp932.h"
+#include "platform/xml.h"
+
+namespace rv::xml {
+namespace {
+
+std::string WriteTemp(const std::string& bytes) {
+  static int n = 0;
+  auto path = std::filesystem::temp_directory_path() /
+              ("rv_stream_" + std::to_string(::getpid()) + "_" + std::to_string(n++) + ".xml");
+  std::ofstream(path, std::ios::binary) << bytes;
+  return path.string();
+}
+
+// What a reader sees of one root child: its kind, name and element text.
+std::string Describe(const Node& node) {
+  return std::to_string(node.nodeType()) + ":" + node.nodeName() + "=" + ElementText(node) + "|" +
+         node.Text();
+}
+
+TEST(ChildStream, HandsOutWhatTheDocumentHoldsOneChildAtATime) {
+  const char* cases[] = {
+      "<photodata DTD_version=\"03\">\n  <基礎情報><a>1</a></基礎情報>\n  <!-- c -->\n"
+      "  <写真情報><b>x</b><c>y</c></写真情報>\n  <写真情報/>\n  loose text\n<?pi z?></photodata>",
+      "<photodata/>",
+      "<photodata>   </photodata>",
+      "<!DOCTYPE photodata SYSTEM \"PHOTO05.DTD\">\n<photodata><![CDATA[raw]]><a>1</a></photodata>",
+  };
+  for (const char* xml : cases) {
+    std::string path = WriteTemp(xml);
+    Document document;
+    ASSERT_TRUE(document.Load(path));
+    std::vector<std::string> expected;
+    for (const Node& child : document.documentElement().childNodes()) expected.push_back(Describe(child));
+
+    ChildStream stream;
+    ASSERT_TRUE(stream.Open(path)) << stream.parseError().reason;
+    EXPECT_EQ(stream.root().nodeName(), "photodata");
+    EXPECT_EQ(stream.childCount(), expected.size()) << xml;
+    std::vector<std::string> streamed;
+    for (Node child = stream.Next(); child; child = stream.Next()) streamed.push_back(Describe(child));
+    EXPECT_EQ(streamed, expected) << xml;
+    EXPECT_FALSE(stream.Next());
+    std::filesystem::remove(path);
+  }
+}
+
+TEST(ChildStream, RootAttributesAndShiftJis) {
+  std::string path = WriteTemp(cp932::FromUtf8(
+      "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\n<photodata DTD_version=\"03\"><a>①写真</a></photodata>"));
+  ChildStream stream;
+  ASSERT_TRUE(stream.Open(path));
+  ASSERT_EQ(stream.root().Attributes().size(), 1u);
+  EXPECT_EQ(stream.root().Attributes()[0].Value, "03");
+  EXPECT_EQ(ElementText(stream.Next()), "①写真");
+  std::filesystem::remove(path);
+}
+
+TEST(ChildStream, ABrokenFileYieldsNothing) {
+  // The fault lies after the first children: nothing may be handed out all the same.
+  const char* cases[] = {
+      "<photodata><a>1</a><b>2</b><c></photodata>",
+      "<photodata><a>1</a></photodata><extra/>",
+      "<!DOCTYPE a [<!ENTITY e SYSTEM \"/etc/passwd\">]><photodata>&e;</photodata>",
+      "",
+  };
+  for (const char* xml : cases) {
+    std::string path = WriteTemp(xml);
+    ChildStream stream;
+    EXPECT_FALSE(stream.Open(path)) << xml;
+    EXPECT_NE(stream.parseError().errorCode, 0) << xml;
+    EXPECT_FALSE(stream.Next()) << xml;
+    std::filesystem::remove(path);
+  }
+  ChildStream missing;
+  EXPECT_FALSE(missing.Open("/no/such/file.xml"));
+  EXPECT_NE(missing.parseError().errorCode, 0);
+}
+
+}  // namespace
+}  // namespace rv::xml
