@@ -37,15 +37,16 @@ bool ImageFileInfo::GetFileInfo(const std::string& fileName) {
 void CheckImageFile(const std::string& path, const records::CFile& file,
                     std::string_view displayName, const ImageCheckSettings& settings,
                     ErrLogs& logs) {
-  if (!files::IsFile(path)) return;
   bool photo = file.SubID == 0;
-  if (settings.PicPixels && (photo || settings.DraPixels)) {
+  bool pixelTest = settings.PicPixels && (photo || settings.DraPixels);
+  bool sizeTest = (settings.PicFileSize || settings.PicFileSizeLw) && (photo || settings.DraFileSize);
+  if (!(pixelTest || sizeTest) || !files::IsFile(path)) return;
+  if (pixelTest) {
     ImageFileInfo info;
     if (info.GetFileInfo(path) && info.ImagePixels() < settings.PicPixelsData * kPixelUnit)
       AddNote(logs, file, displayName, "' の画素数が足りません。");
   }
-  bool sizeTest = settings.PicFileSize || settings.PicFileSizeLw;
-  if (!sizeTest || !(photo || settings.DraFileSize)) return;
+  if (!sizeTest) return;
   auto length = static_cast<std::int64_t>(files::FileSize(path).value_or(0));
   if (settings.PicFileSize && length >= settings.PicFileSizeData * kKilobyte)
     AddNote(logs, file, displayName, "' のファイルサイズが大きすぎます。");

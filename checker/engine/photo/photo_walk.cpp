@@ -26,6 +26,16 @@ constexpr Name kItems[] = {
     ManagedVal,     ManagedNote,    StateNote,     ContractorNote, PicInfoNote,
 };
 
+// The last occurrence of a name among the children (a later one replaces an earlier one),
+// read in place: the walk asks this for every element of every photo.
+const std::string& LastText(const models::Children& children, Name name) {
+  static const std::string kNone;
+  const auto& all = children.All();
+  for (auto child = all.rbegin(); child != all.rend(); ++child)
+    if (child->element && child->element->name == name) return child->text;
+  return kNone;
+}
+
 // When an absent element is reported, beyond what the tree says.
 struct Facts {
   const PhotoCheckSettings& s;
@@ -74,7 +84,7 @@ constexpr PresenceRule kPresence[] = {
     {ManagedInfo, [](const Facts& f) { return f.s.KanriText != 0; }, kNote},
     {PhotoClass, [](const Facts& f) { return f.s.Bunrui != 0; }},
     {PhotoCategory,
-     [](const Facts& f) { return f.s.Kubun && f.siblings.Last(PhotoClass) == kWorksClass; },
+     [](const Facts& f) { return f.s.Kubun && LastText(f.siblings, PhotoClass) == kWorksClass; },
      kNote},
     {PicFileTitle, [](const Facts& f) { return f.s.PicTitle != 0; }},
     {DraFileTitle, [](const Facts& f) { return f.s.DraTitle != 0; }},
@@ -118,15 +128,6 @@ constexpr RecordField kRecordFields[] = {
 
 // Edition 01 names up to three drawings with their media types in the photo itself.
 constexpr std::pair<Name, Name> kFlatDrawings[] = {{Dra1, Dra1MIME}, {Dra2, Dra2MIME}, {Dra3, Dra3MIME}};
-
-std::string JoinLines(const std::vector<std::string>& lines) {
-  std::string joined;
-  for (const std::string& line : lines) {
-    if (!joined.empty()) joined += "\r\n";
-    joined += line;
-  }
-  return joined;
-}
 
 void AppendLine(std::string& text, const std::string& line) {
   if (line.empty()) return;
@@ -275,7 +276,7 @@ void PhotoWalk::JudgeChild(const Element& element, const models::Children& child
       Finding(element, kWarning, std::string(element.Text()) + "が記入されています。");
     return;
   }
-  bool empty = count == 0 || (!element.HasChildren() && children.Last(element.name).empty());
+  bool empty = count == 0 || (!element.HasChildren() && LastText(children, element.name).empty());
   if (empty) {
     if (Required(element, children)) {
       const PresenceRule* rule = PresenceOf(element.name);
@@ -319,26 +320,26 @@ std::string PhotoWalk::MissingMessage(const Element& element) const {
 }
 
 void PhotoWalk::CheckValues(const Element& element, const models::Children& children) {
-  std::vector<std::string> texts = children.Texts(element.name);
-  if (texts.empty()) return;
+  const models::Children::Child* last = nullptr;
   int source = IsConstruction(element) ? kManagementFile : kPhotoFile;
-  if (c_.settings.Contents) {
-    for (const std::string& text : texts)
+  for (const models::Children::Child& child : children.All()) {
+    if (child.element != &element) continue;
+    last = &child;
+    if (c_.settings.Contents)
       ReportRuleFindings(c_.checker.ErrorLogs(),
-                         CheckText(text, KindOf(element, c_.settings), element.rule.maxBytes),
+                         CheckText(child.text, KindOf(element, c_.settings), element.rule.maxBytes),
                          source, serial_, element.Text());
   }
-  if (texts.back().empty()) return;
-  std::vector<xml::Node> nodes = children.Nodes(element.name);
-  Leaf leaf{element, texts.back(), nodes.back()};
-  if (const ValueCheck* check = ValueCheckOf(element.name)) check->Check(leaf, *this);
+  if (last == nullptr || last->text.empty()) return;
+  if (const ValueCheck* check = ValueCheckOf(element.name))
+    check->Check(Leaf{element, last->text, last->node}, *this);
 }
 
 void PhotoWalk::EstablishSerial(const models::Children& children) {
   serial_ = 0;
   record_ = nullptr;
   const Element& serialElement = *tree_.Find(SerialNo);
-  std::string text = children.Last(SerialNo);
+  std::string text = LastText(children, SerialNo);
   if (text.empty()) {
     Finding(serialElement, kWarning, std::string(serialElement.Text()) + "を記入して下さい。");
     return;
@@ -352,19 +353,19 @@ void PhotoWalk::EstablishSerial(const models::Children& children) {
   }
   serial_ = number;
   record_ = c_.records.AddNew(std::to_string(number));
-  medium_ = IntegerValue(children.Last(MediaNo));
+  medium_ = IntegerValue(LastText(children, MediaNo));
 }
 
 void PhotoWalk::ApplyCategoryRule(const models::Children& children) {
-  if (!c_.settings.FolderData || children.Last(PhotoClass) != kWorksClass) return;
-  std::string category = children.Last(PhotoCategory);
+  if (!c_.settings.FolderData || LastText(children, PhotoClass) != kWorksClass) return;
+  std::string category = LastText(children, PhotoCategory);
   for (const CategoryRule& rule : CategoryRules(StandardType(), c_.settings.RulePhotoJSType)) {
     if (rule.category != category) continue;
     const std::pair<Name, Mark> levels[] = {
         {Kosyu, rule.kosyu}, {Shubetsu, rule.shubetsu}, {Saibetsu, rule.saibetsu}};
     for (auto [name, mark] : levels) {
       const Element& element = *tree_.Find(name);
-      bool empty = children.Last(name).empty();
+      bool empty = LastText(children, name).empty();
       if (mark == Mark::kRequired && empty)
         Finding(element, kNote, std::string(element.Text()) + "を記入して下さい。");
       if (mark == Mark::kBlank && !c_.settings.FolderData2 && !empty)
@@ -387,35 +388,36 @@ void PhotoWalk::CheckPeriodOrder() {
 void PhotoWalk::FillRecord(const Element& definition, const models::Children& children) {
   if (record_ == nullptr) return;
   records::PicInfo3& record = *record_;
-  for (const RecordField& field : kRecordFields) {
-    const Element* element = definition.Child(field.name);
-    if (element == nullptr || children.Count(field.name) == 0) continue;
-    if (field.line)
-      AppendLine(record.*field.field, children.Last(field.name));
-    else
-      record.*field.field = element->MayRepeat() ? JoinLines(children.Texts(field.name))
-                                                 : children.Last(field.name);
+  for (const models::Children::Child& child : children.All()) {
+    if (child.element == nullptr) continue;
+    for (const RecordField& field : kRecordFields) {
+      if (field.name != child.element->name) continue;
+      if (field.line || child.element->MayRepeat())
+        AppendLine(record.*field.field, child.text);
+      else
+        record.*field.field = child.text;
+    }
   }
   if (definition.name == DraInfo) {
     records::PicInfo3Dra& drawing = *record.DraFiles.Add();
-    drawing.DraFileName = children.Last(DraFileName);
-    drawing.DraFileNameJP = children.Last(DraFileNameJP);
-    drawing.DraFileTitle = children.Last(DraFileTitle);
-    drawing.DraFileMIME = children.Last(DraFileMIME);
-    drawing.DraFileNote = JoinLines(children.Texts(DraFileNote));
+    drawing.DraFileName = LastText(children, DraFileName);
+    drawing.DraFileNameJP = LastText(children, DraFileNameJP);
+    drawing.DraFileTitle = LastText(children, DraFileTitle);
+    drawing.DraFileMIME = LastText(children, DraFileMIME);
+    for (const std::string& line : children.Texts(DraFileNote)) AppendLine(drawing.DraFileNote, line);
     drawing.DraFilePrint1 = drawing.DraFilePrint2 = drawing.DraFilePrint3 = 1;
   }
   for (auto [file, mime] : kFlatDrawings) {
-    if (definition.Child(file) == nullptr || children.Last(file).empty()) continue;
+    if (definition.Child(file) == nullptr || LastText(children, file).empty()) continue;
     records::PicInfo3Dra& drawing = *record.DraFiles.Add();
-    drawing.DraFileName = children.Last(file);
-    drawing.DraFileMIME = children.Last(mime);
+    drawing.DraFileName = LastText(children, file);
+    drawing.DraFileMIME = LastText(children, mime);
     drawing.DraFilePrint1 = drawing.DraFilePrint2 = drawing.DraFilePrint3 = 1;
   }
 }
 
 std::string PhotoWalk::Sibling(Name name) const {
-  return judged_ != nullptr ? judged_->Last(name) : std::string();
+  return judged_ != nullptr ? LastText(*judged_, name) : std::string();
 }
 
 void PhotoWalk::Finding(const Element& element, int severity, std::string message, int id3) {

@@ -1,0 +1,123 @@
+// The photo check of a delivery of 10,000 small photographs against its floor: libxml2
+// parsing the same PHOTO.XML plus opening every photo and drawing file and reading its first
+// 64 KiB. Then 50,000 photographs against 10,000 (the work must grow linearly) and the peak
+// memory of the whole run.
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "checker/engine/checker_selection.h"
+#include "common/records/pic_info3.h"
+#include "platform/xml.h"
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+constexpr int kSmall = 10000;
+constexpr int kLarge = 50000;
+constexpr int kRounds = 3;
+constexpr double kFloorCeiling = 1.5;
+constexpr double kGrowthCeiling = 5.5;
+constexpr long kMemoryCeilingMb = 300;
+
+double BestSeconds(const std::function<void()>& work) {
+  double best = 1e9;
+  for (int i = 0; i < kRounds; ++i) {
+    auto start = std::chrono::steady_clock::now();
+    work();
+    best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+  }
+  return best;
+}
+
+bool GenerateDelivery(const std::string& out, int photos) {
+  fs::path generator = fs::canonical("/proc/self/exe").parent_path().parent_path() / "tools" / "deliverygen";
+  std::string program = generator.string(), count = std::to_string(photos);
+  const char* argv[] = {program.c_str(), out.c_str(), "--photos", count.c_str(), "--ref-drawings", "1", nullptr};
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+  pid_t pid = 0;
+  int rc = posix_spawn(&pid, program.c_str(), &actions, nullptr, const_cast<char**>(argv), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  int status = 0;
+  return rc == 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// The reads no check can avoid: every listed file opened and its head read.
+void ReadHeads(const std::vector<std::string>& paths) {
+  static std::vector<char> buffer(64 * 1024);
+  for (const std::string& path : paths) {
+    int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) continue;
+    if (read(fd, buffer.data(), buffer.size()) < 0) std::perror(path.c_str());
+    close(fd);
+  }
+}
+
+std::vector<std::string> ImagePaths(const fs::path& photoFolder) {
+  std::vector<std::string> paths;
+  for (const char* sub : {"PIC", "DRA"})
+    for (const auto& entry : fs::directory_iterator(photoFolder / sub)) paths.push_back(entry.path().string());
+  return paths;
+}
+
+// The check as a run makes it; false when it found anything in this clean delivery.
+bool CheckPhotos(const fs::path& photoFile) {
+  auto checker = rv::check::CreateChecker("CheckPHOTO03");
+  rv::records::PicInfo3s records;
+  checker->FileName = photoFile.string();
+  checker->StandardType = 9;
+  checker->CheckWizard = true;
+  checker->PicInfos = &records;
+  return checker->Check() && checker->ErrorLogs().Count() == 0;
+}
+
+}  // namespace
+
+int main() {
+  fs::path root = fs::temp_directory_path() / ("rv_photo_check_bench_" + std::to_string(getpid()));
+  setenv("XDG_CONFIG_HOME", (root / "config").c_str(), 1);  // the standard's settings
+  fs::path small = root / "small", large = root / "large";
+  if (!GenerateDelivery(small.string(), kSmall) || !GenerateDelivery(large.string(), kLarge)) {
+    std::fprintf(stderr, "photo_check_bench: deliverygen failed\n");
+    fs::remove_all(root);
+    return 2;
+  }
+  fs::path smallFile = small / "PHOTO" / "PHOTO.XML", largeFile = large / "PHOTO" / "PHOTO.XML";
+  std::vector<std::string> smallImages = ImagePaths(small / "PHOTO");
+
+  double floor = BestSeconds([&] {
+    rv::xml::Document document;
+    document.Load(smallFile.string());
+    ReadHeads(smallImages);
+  });
+  bool clean = true;
+  double smallCheck = BestSeconds([&] { clean = CheckPhotos(smallFile) && clean; });
+  double largeCheck = BestSeconds([&] { clean = CheckPhotos(largeFile) && clean; });
+  fs::remove_all(root);
+
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  long peakMb = usage.ru_maxrss / 1024;
+  double floorRatio = smallCheck / floor, growth = largeCheck / smallCheck;
+  std::printf("photo check of %d photos: %.1f ms; floor (parse + 64 KiB of each file): %.1f ms; ratio %.2f (ceiling %.1f)\n",
+              kSmall, smallCheck * 1000, floor * 1000, floorRatio, kFloorCeiling);
+  std::printf("photo check of %d photos: %.1f ms; ratio to %d photos %.2f (ceiling %.1f)\n", kLarge, largeCheck * 1000,
+              kSmall, growth, kGrowthCeiling);
+  std::printf("peak memory %ld MB (ceiling %ld MB)%s\n", peakMb, kMemoryCeilingMb, clean ? "" : "; FINDINGS IN A CLEAN DELIVERY");
+  return clean && floorRatio <= kFloorCeiling && growth <= kGrowthCeiling && peakMb < kMemoryCeilingMb ? 0 : 1;
+}
