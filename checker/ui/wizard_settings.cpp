@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <initializer_list>
 
+#include "checker/ui/settings/open_check_settings.h"
+
 namespace rv::checkui {
 namespace {
 
@@ -28,8 +30,9 @@ SettingsWindowChoice ManagementSettingsWindow(int c, int d) {
 
 SettingsWindowChoice PhotoSettingsWindow(int p) { return {"frmCheckPHOTO", p}; }
 
-// The settings windows are not part of this program yet: with none stored, every check
-// follows the standard, so both ways leave the settings as the standard has them.
-void RunSettingsWindow(const SettingsWindowChoice&, bool, QWidget*) {}
+void RunSettingsWindow(const SettingsWindowChoice& choice, bool standard, QWidget* owner) {
+  if (auto window = CreateCheckSettingsWindow(choice.window, owner))
+    RunCheckSettingsWindow(*window, choice.code, standard);
+}
 
 }  // namespace rv::checkui

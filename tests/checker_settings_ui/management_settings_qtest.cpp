@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "checker/ui/settings/management_settings_form.h"
-#include "checker/ui/settings/open_check_settings.h"
+#include "checker/ui/wizard_settings.h"
 #include "settings_test_support.h"
 
 using namespace rv::checkui;
@@ -350,7 +350,7 @@ class ManagementSettings : public QObject {
     QFETCH(QString, section);
     QFETCH(QString, className);
     QWidget wizard;
-    OpenManagementCheckSettings(&wizard, c, d, true);
+    RunSettingsWindow(ManagementSettingsWindow(c, d), true, &wizard);
     QCOMPARE(Stored(section.toStdString(), "Contents"), std::string("1"));
     QCOMPARE(Stored("dtchk\\INDEX_DJ01", "CntReport") != "absent", d == 14);
 
@@ -362,7 +362,7 @@ class ManagementSettings : public QObject {
       if (modal->parentWidget() != &wizard) shown += " not owned by the wizard";
       static_cast<QDialog*>(modal)->reject();
     });
-    OpenManagementCheckSettings(&wizard, c, d, false);
+    RunSettingsWindow(ManagementSettingsWindow(c, d), false, &wizard);
     QCOMPARE(shown, className);
   }
 };

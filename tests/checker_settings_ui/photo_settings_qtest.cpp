@@ -11,8 +11,8 @@
 #include <string>
 
 #include "checker/ui/settings/number_box.h"
-#include "checker/ui/settings/open_check_settings.h"
 #include "checker/ui/settings/photo_settings_window.h"
+#include "checker/ui/wizard_settings.h"
 #include "settings_test_support.h"
 
 using namespace rv::checkui;
@@ -251,7 +251,7 @@ class PhotoSettings : public QObject {
                               "PicFileSize", "DraFileSize", "PicFileSizeLw", "DraPixels"})
       Store(kPhoto, value, "0");
     BoxAnswer answer(QMessageBox::Cancel);
-    OpenPhotoCheckSettings(nullptr, code, true);
+    RunSettingsWindow(PhotoSettingsWindow(code), true, nullptr);
     QVERIFY(!answer.Seen().shown);
     QCOMPARE(Stored("dtchk", "PHOTO"), std::string("1"));
     for (const QString& pair : expected) {

@@ -1,23 +1,22 @@
-// The check wizard's two settings buttons: the window for the detected standard is loaded for
-// its code and then either shown to the user or made to apply the standard unseen.
+// The check settings windows by name, as the check wizard chooses them, and the run of one:
+// loaded for its code, then either made to apply the standard unseen or shown to the user.
 #pragma once
 
 #include <memory>
+#include <string_view>
 
-class QWidget;
+#include "checker/ui/settings/check_settings_dialog.h"
 
 namespace rv::checkui {
 
-class CheckSettingsDialog;
+// The window named "frmCheckINDEX_C03", "frmCheckINDEX_C02", "frmCheckINDEX_D03",
+// "frmCheckINDEX_D02", "frmCheckINDEX_P" or "frmCheckPHOTO", owned by owner; nullptr for
+// any other name.
+std::unique_ptr<CheckSettingsDialog> CreateCheckSettingsWindow(std::string_view name,
+                                                               QWidget* owner);
 
-// The management-file settings window for the codes a detection found (construction c,
-// service d), already loaded for the code that chose it.
-std::unique_ptr<CheckSettingsDialog> ManagementSettingsWindow(int c, int d, QWidget* owner);
-std::unique_ptr<CheckSettingsDialog> PhotoSettingsWindow(int p, QWidget* owner);
-
-// standard: the wizard's option to check by the standard is selected, so the window applies
-// it without being shown. Otherwise the window is shown modally, owned by the wizard.
-void OpenManagementCheckSettings(QWidget* wizard, int c, int d, bool standard);
-void OpenPhotoCheckSettings(QWidget* wizard, int p, bool standard);
+// standard: the user chose to check by the standard, so the window applies it without being
+// shown. Otherwise the window is shown modally over its owner.
+void RunCheckSettingsWindow(CheckSettingsDialog& window, int code, bool standard);
 
 }  // namespace rv::checkui

@@ -1,0 +1,117 @@
+// From the wizard to the next check: a user opens a settings window from the check wizard,
+// changes one switch, and the next `RVXMLCHK --report` obeys it.
+#include <QCheckBox>
+#include <QDialog>
+#include <QPushButton>
+#include <QProcess>
+#include <QRadioButton>
+#include <QtTest>
+
+#include "checker/ui/check_wizard.h"
+#include "checker/ui/settings/management_settings_form.h"
+#include "checker/ui/settings/photo_settings_window.h"
+#include "settings_test_support.h"
+
+using namespace rv::checkui;
+using settings_test::BoxAnswer;
+
+namespace {
+
+const QString kBin = QStringLiteral(RV_BIN_DIR);
+
+template <class Widget>
+Widget* Find(QWidget& parent, const QString& text) {
+  for (Widget* widget : parent.findChildren<Widget*>())
+    if (widget->text() == text) return widget;
+  return nullptr;
+}
+
+// The report of a headless check of folder, one finding per line.
+QString Report(const QString& folder) {
+  QProcess check;
+  check.start(kBin + "/apps/RVXMLCHK", {"--report", "-", "--format", "text", folder});
+  if (!check.waitForFinished(120000)) return "no run";
+  return QString::fromUtf8(check.readAllStandardOutput());
+}
+
+// The user's changes inside the settings window, made while the wizard waits for it.
+using Change = void (*)(CheckSettingsDialog& window);
+
+void DateOrderOff(CheckSettingsDialog& window) {
+  auto& form = dynamic_cast<ManagementCheckSettings&>(window);
+  form.ModeBox()->click();
+  form.Box("DateData")->click();
+}
+
+void PixelCountOn(CheckSettingsDialog& window) {
+  auto& photo = dynamic_cast<frmCheckPHOTO&>(window);
+  photo.ModeBox()->click();
+  photo.chkPhoto(9)->click();
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Change)
+
+class SettingsEndToEnd : public QObject {
+  Q_OBJECT
+
+  QTemporaryDir home_;
+  QTemporaryDir deliveries_;
+
+ private slots:
+  void initTestCase() {
+    settings_test::UsePrivateStore(home_);
+    QVERIFY2(QFileInfo::exists(kBin + "/apps/RVXMLCHK") &&
+                 QFileInfo::exists(kBin + "/tools/deliverygen"),
+             "RVXMLCHK and deliverygen are built with the tests");
+  }
+  void init() { settings_test::ForgetStore(); }
+
+  void aSwitchChangedFromTheWizardChangesTheNextCheck_data() {
+    QTest::addColumn<QStringList>("delivery");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<Change>("change");
+    QTest::addColumn<QString>("finding");
+    QTest::addColumn<bool>("foundBefore");
+    QTest::newRow("date order off") << QStringList{"--main", "INDE_C03", "--fault", "period-reversed"}
+        << "工事情報のデータチェック設定(&K)" << Change(&DateOrderOff)
+        << "工期開始日が工期終了日より後になっています。" << true;
+    QTest::newRow("pixel count on") << QStringList{"--main", "INDE_C03", "--photos", "1"}
+        << "写真情報のデータチェック設定(&P)" << Change(&PixelCountOn)
+        << "の画素数が足りません。" << false;
+  }
+  void aSwitchChangedFromTheWizardChangesTheNextCheck() {
+    QFETCH(QStringList, delivery);
+    QFETCH(QString, button);
+    QFETCH(Change, change);
+    QFETCH(QString, finding);
+    QFETCH(bool, foundBefore);
+    QString folder = deliveries_.filePath(QTest::currentDataTag());
+    QCOMPARE(QProcess::execute(kBin + "/tools/deliverygen", QStringList{folder} + delivery), 0);
+    QCOMPARE(Report(folder).contains(finding), foundBefore);
+
+    frmCheckWizard wizard(folder);
+    wizard.show();
+    QCOMPARE(wizard.CurrentPage(), 3);
+    Find<QRadioButton>(wizard, "データチェックをおこなう項目を設定する(&U)")->click();
+    QPushButton* open = Find<QPushButton>(wizard, button);
+    QVERIFY(open && open->isEnabled());
+    bool changed = false;
+    QTimer::singleShot(50, [&] {
+      auto* window = qobject_cast<CheckSettingsDialog*>(QApplication::activeModalWidget());
+      if (!window) return;
+      change(*window);
+      BoxAnswer answer(QMessageBox::Ok);  // the question about leaving the standard
+      window->OkButton()->click();
+      changed = answer.Seen().shown && window->Edit();
+    });
+    open->click();
+    QVERIFY(changed);
+
+    QCOMPARE(Report(folder).contains(finding), !foundBefore);
+  }
+};
+
+QTEST_MAIN(SettingsEndToEnd)
+#include "settings_end_to_end_qtest.moc"
