@@ -251,5 +251,16 @@ TEST_F(PhotoFileChecks, Edition01IsFlatWithThreeDrawingsAtMost) {
   EXPECT_EQ(record->DraFiles.Item(2)->DraFileName, "D2.TIF");
 }
 
+// A file cut short gives its parse error alone: no finding or record of the photos before it.
+TEST_F(PhotoFileChecks, AFileCutShortGivesOnlyItsParseError) {
+  std::string xml = File02(Photo02("1", "<写真-大分類>謎</写真-大分類>") + Photo02("2", kWorks));
+  std::vector<std::string> found = Check(2, xml.substr(0, xml.size() - 40));
+  ASSERT_EQ(found.size(), 1u);
+  EXPECT_EQ(found[0].rfind("3 0 ", 0), 0u) << found[0];
+  EXPECT_EQ(records_.Count(), 0u);
+  EXPECT_EQ(Check(2, root_ / "PHOTO" / "NONE.XML", {}),
+            std::vector<std::string>{"3 0 0 0 ファイルが見つかりません。"});
+}
+
 }  // namespace
 }  // namespace rv::testing

@@ -19,13 +19,24 @@ constexpr EditionTraits kEdition03{models::Edition::kPhoto03, PicFileInfo, kPhot
 
 std::string_view PhotoChecker::ItemName(int itemNumber) const { return ItemText(itemNumber); }
 
-bool PhotoChecker::Walk(const xml::Document& document) {
+// The photo file is read one photo at a time: a file of 50,000 photos never stands in
+// memory whole.
+bool PhotoChecker::Check() {
+  if (!files::IsFile(FileName)) {
+    AddFileNotFound(ErrorLogs());
+    return false;
+  }
+  xml::ChildStream stream;
+  if (!stream.Open(FileName)) {
+    AddParseError(ErrorLogs(), stream.parseError());
+    return false;
+  }
   PhotoCheckSettings settings = ReadPhotoCheckSettings(StandardType);
   listed_ = {};
   std::string photoFolder = files::ParentFolder(FileName);
   PhotoWalk walk({traits_, settings, *this, PicInfos ? *PicInfos : ownRecords_, listed_,
                   photoFolder});
-  if (!walk.Run(document)) return false;
+  if (!walk.Run(stream)) return false;
   RunFilePhase(listed_, photoFolder, *this,
                {settings, PromptsOrHeadless(), traits_.fileStatus});
   return true;

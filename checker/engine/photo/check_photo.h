@@ -30,8 +30,9 @@ struct ListedFiles {
   std::vector<std::string> names;  // names[i] belongs to files.Item(i + 1)
 };
 
-class PhotoChecker : public XmlFileChecker {
+class PhotoChecker : public FileChecker {
  public:
+  bool Check() override;
   // The files the last Check listed.
   const ListedFiles& Listed() const { return listed_; }
 
@@ -39,7 +40,6 @@ class PhotoChecker : public XmlFileChecker {
   explicit PhotoChecker(const EditionTraits& traits) : traits_(traits) {}
   int Source() const override { return kPhotoFile; }
   std::string_view ItemName(int itemNumber) const override;
-  bool Walk(const xml::Document& document) override;
 
  private:
   const EditionTraits& traits_;

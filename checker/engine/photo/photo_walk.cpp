@@ -1,5 +1,6 @@
 #include "checker/engine/photo/photo_walk.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "checker/engine/check_text.h"
@@ -28,10 +29,9 @@ constexpr Name kItems[] = {
 
 // The last occurrence of a name among the children (a later one replaces an earlier one),
 // read in place: the walk asks this for every element of every photo.
-const std::string& LastText(const models::Children& children, Name name) {
+const std::string& LastText(const ChildList& children, Name name) {
   static const std::string kNone;
-  const auto& all = children.All();
-  for (auto child = all.rbegin(); child != all.rend(); ++child)
+  for (auto child = children.rbegin(); child != children.rend(); ++child)
     if (child->element && child->element->name == name) return child->text;
   return kNone;
 }
@@ -41,7 +41,7 @@ struct Facts {
   const PhotoCheckSettings& s;
   int standardType;
   bool portal;
-  const models::Children& siblings;
+  const ChildList& siblings;
 };
 using Need = bool (*)(const Facts&);
 
@@ -135,6 +135,12 @@ void AppendLine(std::string& text, const std::string& line) {
   text += line;
 }
 
+std::size_t CountOf(const ChildList& children, Name name) {
+  return static_cast<std::size_t>(std::count_if(children.begin(), children.end(), [name](const Child& child) {
+    return child.element != nullptr && child.element->name == name;
+  }));
+}
+
 // A whole number written in decimal digits only; anything else counts as 0.
 int IntegerValue(std::string_view text) {
   if (text.empty() || text.size() > 9) return 0;
@@ -191,11 +197,27 @@ PhotoWalk::PhotoWalk(WalkContext context)
       tree_(*models::TreeOf(c_.traits.edition)),
       photoElement_(tree_.Find(PhotoInfo)) {}
 
-bool PhotoWalk::Run(const xml::Document& document) {
-  xml::Node root = document.documentElement();
+bool PhotoWalk::Run(xml::ChildStream& stream) {
+  xml::Node root = stream.root();
   if (!root || !tree_.IsRootName(root.nodeName())) return false;
   CheckVersion(root);
-  Structure(root, tree_.Root());
+  const Element& definition = tree_.Root();
+  // The root's children pass one by one; what their judgement needs is kept without the
+  // nodes, which last only until the next child.
+  ChildList kept;
+  std::size_t index = 0, count = stream.childCount();
+  for (xml::Node node = stream.Next(); node; node = stream.Next()) {
+    Announce(index++, count);
+    if (node.nodeType() != xml::kElement) continue;
+    std::string name = node.nodeName();
+    const Element* element = definition.Child(name);
+    Child child{element, node, std::move(name), {}};
+    if (element != nullptr && !element->HasChildren()) child.text = xml::ElementText(node);
+    Meet(child);
+    child.node = xml::Node();
+    kept.push_back(std::move(child));
+  }
+  Judge(definition, kept);
   return true;
 }
 
@@ -217,23 +239,18 @@ void PhotoWalk::Announce(std::size_t index, std::size_t count) {
 
 void PhotoWalk::Structure(const xml::Node& node, const Element& definition) {
   models::Children children(node, definition);
-  bool root = &definition == &tree_.Root();
-  std::size_t index = 0;
-  for (const models::Children::Child& child : children.All()) {
-    if (root) Announce(index++, children.All().size());
-    if (child.element == nullptr) {
-      AddFinding(c_.checker.ErrorLogs(), kWarning, "'" + child.name + "' は不明なタグ名です。",
-                 kPhotoFile, serial_);
-    } else if (child.element->HasChildren()) {
-      Enter(child);
-    }
-  }
-  Judge(definition, children);
+  for (const Child& child : children.All()) Meet(child);
+  Judge(definition, children.All());
 }
 
-void PhotoWalk::Enter(const models::Children::Child& child) {
+void PhotoWalk::Meet(const Child& child) {
+  if (child.element == nullptr) {
+    AddFinding(c_.checker.ErrorLogs(), kWarning, "'" + child.name + "' は不明なタグ名です。",
+               kPhotoFile, serial_);
+    return;
+  }
   const Element& element = *child.element;
-  if (element.name == PhotoKojiInfo && c_.checker.Portal) return;
+  if (!element.HasChildren() || (element.name == PhotoKojiInfo && c_.checker.Portal)) return;
   bool photo = &element == photoElement_;
   if (photo) LeavePhoto();
   Structure(child.node, element);
@@ -251,11 +268,11 @@ bool PhotoWalk::IsInPhoto(const Element& element) const {
   return false;
 }
 
-void PhotoWalk::Judge(const Element& definition, const models::Children& children) {
+void PhotoWalk::Judge(const Element& definition, const ChildList& children) {
   if (definition.name == c_.traits.photoBlock) EstablishSerial(children);
   if (IsInPhoto(definition) && serial_ == 0) return;
-  const models::Children* outer = std::exchange(judged_, &children);
-  if (definition.name == DraInfo && children.Count(DraFileName) > 0) NextDrawing();
+  const ChildList* outer = std::exchange(judged_, &children);
+  if (definition.name == DraInfo && CountOf(children, DraFileName) > 0) NextDrawing();
   for (const Element* child : definition.children) JudgeChild(*child, children);
   if (const Element* classes = tree_.Find(PhotoClass); classes && classes->parent == &definition)
     ApplyCategoryRule(children);
@@ -265,12 +282,12 @@ void PhotoWalk::Judge(const Element& definition, const models::Children& childre
   judged_ = outer;
 }
 
-void PhotoWalk::JudgeChild(const Element& element, const models::Children& children) {
+void PhotoWalk::JudgeChild(const Element& element, const ChildList& children) {
   if (element.required == models::Required::kByCategory) {
     CheckValues(element, children);  // presence is the category rule's to judge
     return;
   }
-  std::size_t count = children.Count(element.name);
+  std::size_t count = CountOf(children, element.name);
   if (element.name == PhotoKojiInfo && c_.checker.Portal) {
     if (count > 0 && c_.settings.InfoContents)
       Finding(element, kWarning, std::string(element.Text()) + "が記入されています。");
@@ -292,7 +309,7 @@ void PhotoWalk::JudgeChild(const Element& element, const models::Children& child
   if (!element.HasChildren()) CheckValues(element, children);
 }
 
-bool PhotoWalk::Required(const Element& element, const models::Children& children) const {
+bool PhotoWalk::Required(const Element& element, const ChildList& children) const {
   if (element.required == models::Required::kNo) return false;
   const PresenceRule* rule = PresenceOf(element.name);
   if (rule == nullptr || rule->required == nullptr)
@@ -319,10 +336,10 @@ std::string PhotoWalk::MissingMessage(const Element& element) const {
   return std::string(element.Text()) + std::string(kFillIn);
 }
 
-void PhotoWalk::CheckValues(const Element& element, const models::Children& children) {
-  const models::Children::Child* last = nullptr;
+void PhotoWalk::CheckValues(const Element& element, const ChildList& children) {
+  const Child* last = nullptr;
   int source = IsConstruction(element) ? kManagementFile : kPhotoFile;
-  for (const models::Children::Child& child : children.All()) {
+  for (const Child& child : children) {
     if (child.element != &element) continue;
     last = &child;
     if (c_.settings.Contents)
@@ -335,7 +352,7 @@ void PhotoWalk::CheckValues(const Element& element, const models::Children& chil
     check->Check(Leaf{element, last->text, last->node}, *this);
 }
 
-void PhotoWalk::EstablishSerial(const models::Children& children) {
+void PhotoWalk::EstablishSerial(const ChildList& children) {
   serial_ = 0;
   record_ = nullptr;
   const Element& serialElement = *tree_.Find(SerialNo);
@@ -356,7 +373,7 @@ void PhotoWalk::EstablishSerial(const models::Children& children) {
   medium_ = IntegerValue(LastText(children, MediaNo));
 }
 
-void PhotoWalk::ApplyCategoryRule(const models::Children& children) {
+void PhotoWalk::ApplyCategoryRule(const ChildList& children) {
   if (!c_.settings.FolderData || LastText(children, PhotoClass) != kWorksClass) return;
   std::string category = LastText(children, PhotoCategory);
   for (const CategoryRule& rule : CategoryRules(StandardType(), c_.settings.RulePhotoJSType)) {
@@ -385,10 +402,10 @@ void PhotoWalk::CheckPeriodOrder() {
              kManagementFile, ItemNumber(KojiBegin));
 }
 
-void PhotoWalk::FillRecord(const Element& definition, const models::Children& children) {
+void PhotoWalk::FillRecord(const Element& definition, const ChildList& children) {
   if (record_ == nullptr) return;
   records::PicInfo3& record = *record_;
-  for (const models::Children::Child& child : children.All()) {
+  for (const Child& child : children) {
     if (child.element == nullptr) continue;
     for (const RecordField& field : kRecordFields) {
       if (field.name != child.element->name) continue;
@@ -404,7 +421,8 @@ void PhotoWalk::FillRecord(const Element& definition, const models::Children& ch
     drawing.DraFileNameJP = LastText(children, DraFileNameJP);
     drawing.DraFileTitle = LastText(children, DraFileTitle);
     drawing.DraFileMIME = LastText(children, DraFileMIME);
-    for (const std::string& line : children.Texts(DraFileNote)) AppendLine(drawing.DraFileNote, line);
+    for (const Child& child : children)
+      if (child.element && child.element->name == DraFileNote) AppendLine(drawing.DraFileNote, child.text);
     drawing.DraFilePrint1 = drawing.DraFilePrint2 = drawing.DraFilePrint3 = 1;
   }
   for (auto [file, mime] : kFlatDrawings) {

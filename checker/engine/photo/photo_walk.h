@@ -13,6 +13,8 @@
 namespace rv::check::photo {
 
 using Element = models::ElementTree::Element;
+using Child = models::Children::Child;
+using ChildList = std::vector<Child>;
 
 // The item numbers of the photo file's items (edition 02 numbers them; the other editions
 // share the numbers of the names they have in common). 0 for an element without one.
@@ -51,8 +53,9 @@ class PhotoWalk {
  public:
   explicit PhotoWalk(WalkContext context);
 
-  // False when the root is not the photo file's root (nothing is walked then).
-  bool Run(const xml::Document& document);
+  // Walks the file one child of the root at a time. False when the root is not the photo
+  // file's root (nothing is walked then).
+  bool Run(xml::ChildStream& stream);
 
   // For the value checks.
   const PhotoCheckSettings& Settings() const { return c_.settings; }
@@ -72,18 +75,19 @@ class PhotoWalk {
 
  private:
   void Structure(const xml::Node& node, const Element& definition);
-  void Enter(const models::Children::Child& child);
+  // One child met: an unknown tag is reported, a structure walked at once.
+  void Meet(const Child& child);
   void LeavePhoto();
-  void Judge(const Element& definition, const models::Children& children);
-  void JudgeChild(const Element& element, const models::Children& children);
-  bool Required(const Element& element, const models::Children& children) const;
+  void Judge(const Element& definition, const ChildList& children);
+  void JudgeChild(const Element& element, const ChildList& children);
+  bool Required(const Element& element, const ChildList& children) const;
   bool RepeatReported(const Element& element) const;
   std::string MissingMessage(const Element& element) const;
-  void CheckValues(const Element& element, const models::Children& children);
-  void EstablishSerial(const models::Children& children);
-  void ApplyCategoryRule(const models::Children& children);
+  void CheckValues(const Element& element, const ChildList& children);
+  void EstablishSerial(const ChildList& children);
+  void ApplyCategoryRule(const ChildList& children);
   void CheckPeriodOrder();
-  void FillRecord(const Element& definition, const models::Children& children);
+  void FillRecord(const Element& definition, const ChildList& children);
   void CheckVersion(const xml::Node& root);
   void Announce(std::size_t index, std::size_t count);
   bool IsInPhoto(const Element& element) const;
@@ -96,7 +100,7 @@ class PhotoWalk {
   int drawings_ = 0;
   records::PicInfo3* record_ = nullptr;
   std::unordered_set<int> seen_;
-  const models::Children* judged_ = nullptr;  // the children being judged
+  const ChildList* judged_ = nullptr;  // the children being judged
 };
 
 }  // namespace rv::check::photo
