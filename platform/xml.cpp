@@ -4,6 +4,8 @@
 #include <libxml/parserInternals.h>
 #include <libxml/tree.h>
 #include <libxml/xmlerror.h>
+#include <libxml/entities.h>
+#include <libxml/hash.h>
 #include <libxml/xmlreader.h>
 
 #include <algorithm>
@@ -127,18 +129,51 @@ struct ParseState {
   xmlParserCtxtPtr document;  // entity content is parsed in contexts of its own
 };
 
+void RefuseExternalEntity(ParseError& error, long line, long column) {
+  if (error.errorCode != 0) return;
+  error.errorCode = kExternalEntityRefused;
+  error.reason = "the document declares an external entity";
+  error.Line = line;
+  error.linepos = column;
+}
+
+bool IsExternal(int entityType) {
+  return entityType == XML_EXTERNAL_GENERAL_PARSED_ENTITY ||
+         entityType == XML_EXTERNAL_GENERAL_UNPARSED_ENTITY || entityType == XML_EXTERNAL_PARAMETER_ENTITY;
+}
+
+bool DeclaresExternalEntity(xmlDocPtr doc) {
+  if (!doc || !doc->intSubset) return false;
+  bool found = false;
+  auto scan = [](void* payload, void* data, const xmlChar*) {
+    if (IsExternal(static_cast<xmlEntityPtr>(payload)->etype)) *static_cast<bool*>(data) = true;
+  };
+  for (void* table : {doc->intSubset->entities, doc->intSubset->pentities})
+    if (table) xmlHashScan(static_cast<xmlHashTablePtr>(table), scan, &found);
+  return found;
+}
+
+// Keeps the first error of a parse: the one that decides the report.
+void RecordFirstError(ParseError& parseError, const xmlError* error) {
+  if (!error || error->level < XML_ERR_ERROR || parseError.errorCode != 0) return;
+  parseError.errorCode = error->code;
+  parseError.reason = error->message ? error->message : "the document is not well formed";
+  while (!parseError.reason.empty() && (parseError.reason.back() == '\n' || parseError.reason.back() == ' '))
+    parseError.reason.pop_back();
+  parseError.Line = error->line;
+  parseError.linepos = error->int2;
+}
+
+void RecordReaderError(void* arg, xmlErrorPtr error) {
+  RecordFirstError(*static_cast<ParseError*>(arg), error);
+}
+
 void GuardedEntityDecl(void* ctx, const xmlChar* name, int type, const xmlChar* publicId,
                        const xmlChar* systemId, xmlChar* content) {
   auto ctxt = static_cast<xmlParserCtxtPtr>(ctx);
   auto state = static_cast<ParseState*>(ctxt->_private);
-  if (type == XML_EXTERNAL_GENERAL_PARSED_ENTITY || type == XML_EXTERNAL_GENERAL_UNPARSED_ENTITY ||
-      type == XML_EXTERNAL_PARAMETER_ENTITY) {
-    if (state->error->errorCode == 0) {
-      state->error->errorCode = kExternalEntityRefused;
-      state->error->reason = "external entity \"" + FromXmlChar(name) + "\" is not allowed";
-      state->error->Line = xmlSAX2GetLineNumber(ctx);
-      state->error->linepos = xmlSAX2GetColumnNumber(ctx);
-    }
+  if (IsExternal(type)) {
+    RefuseExternalEntity(*state->error, xmlSAX2GetLineNumber(ctx), xmlSAX2GetColumnNumber(ctx));
     xmlStopParser(ctxt);
     return;
   }
@@ -151,16 +186,7 @@ void StopAtFirstError(void* ctx, xmlErrorPtr error) {
   auto ctxt = static_cast<xmlParserCtxtPtr>(ctx);
   auto state = static_cast<ParseState*>(ctxt->_private);
   if (!error || error->level < XML_ERR_ERROR) return;
-  if (state->error->errorCode == 0) {
-    state->error->errorCode = error->code;
-    state->error->reason =
-        error->message ? ValidUtf8(error->message) : "the document is not well formed";
-    while (!state->error->reason.empty() &&
-           (state->error->reason.back() == '\n' || state->error->reason.back() == ' '))
-      state->error->reason.pop_back();
-    state->error->Line = error->line;
-    state->error->linepos = error->int2;
-  }
+  RecordFirstError(*state->error, error);
   // Stopping a context that parses entity content would make the outer parser retry the
   // entity at every reference; the outer one stops when the error reaches it.
   if (ctxt == state->document) xmlStopParser(ctxt);
@@ -426,10 +452,11 @@ void ChildStream::Release() {
   root_ = Node();
   childCount_ = 0;
   started_ = false;
+  finished_ = false;
   error_ = ParseError{};
 }
 
-bool ChildStream::Open(const std::string& path) {
+bool ChildStream::Open(const std::string& path, Mode mode) {
   Release();
   std::optional<std::string> bytes = ReadForParsing(path, error_);
   if (!bytes) return false;
@@ -437,7 +464,33 @@ bool ChildStream::Open(const std::string& path) {
   if (!Prepare(*bytes, text, error_)) return false;
   text_ = text.converted.empty() ? std::move(*bytes) : std::move(text.converted);
   bytes.reset();
+  if (mode == Mode::kCheckedFirst && !CountChildren(text.options, text.encoding != nullptr))
+    return false;
 
+  auto reader = xmlReaderForMemory(text_.data(), static_cast<int>(text_.size()), nullptr,
+                                   text.encoding, text.options);
+  if (!reader) return OutOfMemory(error_);
+  reader_ = reader;
+  xmlTextReaderSetStructuredErrorHandler(reader, RecordReaderError, &error_);
+  int more;
+  while ((more = xmlTextReaderRead(reader)) == 1) {
+    int type = xmlTextReaderNodeType(reader);
+    if (type == XML_READER_TYPE_DOCUMENT_TYPE && DeclaresExternalEntity(xmlTextReaderCurrentDoc(reader))) {
+      RefuseExternalEntity(error_, xmlTextReaderGetParserLineNumber(reader),
+                           xmlTextReaderGetParserColumnNumber(reader));
+      return Fail();
+    }
+    if (type == XML_READER_TYPE_ELEMENT) {
+      root_ = Node(xmlTextReaderCurrentNode(reader));
+      finished_ = xmlTextReaderIsEmptyElement(reader) == 1;
+      return true;
+    }
+  }
+  if (error_.errorCode == 0) EmptyDocument(error_);
+  return Fail();
+}
+
+bool ChildStream::CountChildren(int options, bool forcedUtf8) {
   xmlSAXHandler counting;
   xmlSAXVersion(&counting, 2);
   counting.startElementNs = CountStart;
@@ -457,43 +510,42 @@ bool ChildStream::Open(const std::string& path) {
   state.defaultEntityDecl = counting.entityDecl;
   state.document = ctxt;
   Guard(ctxt, state);
-  xmlCtxtUseOptions(ctxt, text.options);
-  if (text.encoding) xmlSwitchEncoding(ctxt, XML_CHAR_ENCODING_UTF8);
+  xmlCtxtUseOptions(ctxt, options);
+  if (forcedUtf8) xmlSwitchEncoding(ctxt, XML_CHAR_ENCODING_UTF8);
   xmlParseDocument(ctxt);
   if (error_.errorCode == 0 && !ctxt->wellFormed) EmptyDocument(error_);
   if (ctxt->myDoc) xmlFreeDoc(ctxt->myDoc);
   ctxt->myDoc = nullptr;
   ctxt->sax = own;
   xmlFreeParserCtxt(ctxt);
-  if (error_.errorCode != 0) {
-    error_.SrcText = LineOf(text_, error_.Line);
-    text_.clear();
-    return false;
-  }
+  if (error_.errorCode != 0) return Fail();
   childCount_ = state.children;
+  return true;
+}
 
-  auto reader = xmlReaderForMemory(text_.data(), static_cast<int>(text_.size()), nullptr,
-                                   text.encoding, text.options);
-  if (!reader) return OutOfMemory(error_);
-  reader_ = reader;
-  while (xmlTextReaderRead(reader) == 1) {
-    if (xmlTextReaderNodeType(reader) == XML_READER_TYPE_ELEMENT) {
-      root_ = Node(xmlTextReaderCurrentNode(reader));
-      if (xmlTextReaderIsEmptyElement(reader)) started_ = true, childCount_ = 0;
-      return true;
-    }
-  }
-  EmptyDocument(error_);
+bool ChildStream::Fail() {
+  error_.SrcText = LineOf(text_, error_.Line);
+  root_ = Node();
+  finished_ = true;
   return false;
+}
+
+double ChildStream::FractionRead() const {
+  if (!reader_ || text_.empty()) return 0;
+  long consumed = xmlTextReaderByteConsumed(static_cast<xmlTextReaderPtr>(reader_));
+  return consumed <= 0 ? 0 : std::min(1.0, static_cast<double>(consumed) / static_cast<double>(text_.size()));
 }
 
 Node ChildStream::Next() {
   auto reader = static_cast<xmlTextReaderPtr>(reader_);
-  if (!reader || !root_ || (started_ && childCount_ == 0)) return {};
+  if (!reader || finished_) return {};
   int more = started_ ? xmlTextReaderNext(reader) : xmlTextReaderRead(reader);
   started_ = true;
   for (; more == 1; more = xmlTextReaderNext(reader)) {
-    if (xmlTextReaderDepth(reader) == 0) break;  // the end of the root
+    if (xmlTextReaderDepth(reader) == 0) {  // the end of the root: the rest must be sound too
+      while ((more = xmlTextReaderRead(reader)) == 1) {}
+      break;
+    }
     switch (xmlTextReaderNodeType(reader)) {
       case XML_READER_TYPE_WHITESPACE:
       case XML_READER_TYPE_SIGNIFICANT_WHITESPACE:
@@ -507,7 +559,11 @@ Node ChildStream::Next() {
     }
     if (xmlNodePtr node = xmlTextReaderExpand(reader)) return Node(node);
   }
-  root_ = Node();  // nothing more: every later call ends at once
+  if (more < 0 || error_.errorCode != 0) {
+    if (error_.errorCode == 0) EmptyDocument(error_);
+    Fail();
+  }
+  finished_ = true;
   return {};
 }
 

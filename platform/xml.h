@@ -120,23 +120,33 @@ class ChildStream {
   ChildStream(const ChildStream&) = delete;
   ChildStream& operator=(const ChildStream&) = delete;
 
+  // How a broken file is kept from yielding anything: by reading it whole before the first
+  // child, or not at all, so that Next ends at the fault and the caller undoes what it did
+  // with the children it had (parseError then tells the fault). One pass saves a parse.
+  enum class Mode { kCheckedFirst, kSinglePass };
+
   // False on failure, with parseError filled.
-  bool Open(const std::string& path);
+  bool Open(const std::string& path, Mode mode = Mode::kCheckedFirst);
   const ParseError& parseError() const { return error_; }
+  // How much of the file the children handed out so far cover, 0 to 1.
+  double FractionRead() const;
   // The root element with its attributes, without its children; null before Open.
   Node root() const { return root_; }
-  // How many nodes Next will hand out in all.
+  // How many nodes Next will hand out in all; 0 in a single pass, where it is not known.
   std::size_t childCount() const { return childCount_; }
   // The next child of the root with its whole subtree, or a null node at the end.
   Node Next();
 
  private:
   void Release();
+  bool CountChildren(int options, bool forcedUtf8);
+  bool Fail();
   void* reader_ = nullptr;
   std::string text_;  // the document the reader works on
   Node root_;
   std::size_t childCount_ = 0;
   bool started_ = false;
+  bool finished_ = false;
   ParseError error_;
 };
 

@@ -8,7 +8,11 @@ Children::Children(const xml::Node& node, const ElementTree::Element& definition
   for (const xml::Node& child : node.childNodes()) {
     if (child.nodeType() != xml::kElement) continue;
     std::string name = child.nodeName();
-    children_.push_back({definition.Child(name), child, name, xml::ElementText(child)});
+    const ElementTree::Element* element = definition.Child(name);
+    // A structure element's text would be all the text below it, which nobody judges and
+    // which costs a copy of the whole block; leaves and unknown elements keep theirs.
+    bool leaf = !element || !element->HasChildren();
+    children_.push_back({element, child, name, leaf ? xml::ElementText(child) : std::string()});
   }
 }
 

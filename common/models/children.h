@@ -19,7 +19,9 @@ class Children {
     const ElementTree::Element* element;  // nullptr for an element unknown at this place
     xml::Node node;
     std::string name;  // as written
-    std::string text;  // the element text: the text of its first child node, never trimmed
+    // The element text (the text of its first child node, never trimmed) of a leaf or an
+    // unknown element; empty for a known structure element.
+    std::string text;
   };
 
   // Reads the element children of node as children of definition.

@@ -38,14 +38,18 @@ TEST(ChildStream, HandsOutWhatTheDocumentHoldsOneChildAtATime) {
     std::vector<std::string> expected;
     for (const Node& child : document.documentElement().childNodes()) expected.push_back(Describe(child));
 
-    ChildStream stream;
-    ASSERT_TRUE(stream.Open(path)) << stream.parseError().reason;
-    EXPECT_EQ(stream.root().nodeName(), "photodata");
-    EXPECT_EQ(stream.childCount(), expected.size()) << xml;
-    std::vector<std::string> streamed;
-    for (Node child = stream.Next(); child; child = stream.Next()) streamed.push_back(Describe(child));
-    EXPECT_EQ(streamed, expected) << xml;
-    EXPECT_FALSE(stream.Next());
+    for (auto mode : {ChildStream::Mode::kCheckedFirst, ChildStream::Mode::kSinglePass}) {
+      ChildStream stream;
+      ASSERT_TRUE(stream.Open(path, mode)) << stream.parseError().reason;
+      EXPECT_EQ(stream.root().nodeName(), "photodata");
+      if (mode == ChildStream::Mode::kCheckedFirst) EXPECT_EQ(stream.childCount(), expected.size()) << xml;
+      std::vector<std::string> streamed;
+      for (Node child = stream.Next(); child; child = stream.Next()) streamed.push_back(Describe(child));
+      EXPECT_EQ(streamed, expected) << xml;
+      EXPECT_FALSE(stream.Next());
+      EXPECT_EQ(stream.parseError().errorCode, 0);
+      EXPECT_EQ(stream.FractionRead(), 1.0);
+    }
     std::filesystem::remove(path);
   }
 }
@@ -59,6 +63,38 @@ TEST(ChildStream, RootAttributesAndShiftJis) {
   EXPECT_EQ(stream.root().Attributes()[0].Value, "03");
   EXPECT_EQ(ElementText(stream.Next()), "①写真");
   std::filesystem::remove(path);
+}
+
+std::string BillionLaughs() {
+  std::string xml = "<!DOCTYPE photodata [\n<!ENTITY l0 \"lol\">\n";
+  for (int i = 1; i < 10; ++i) {
+    std::string ten;
+    for (int k = 0; k < 10; ++k) ten += "&l" + std::to_string(i - 1) + ";";
+    xml += "<!ENTITY l" + std::to_string(i) + " \"" + ten + "\">\n";
+  }
+  return xml + "]>\n<photodata><a>1</a><b>&l9;</b></photodata>";
+}
+
+TEST(ChildStream, ASinglePassEndsAtTheFaultAndSaysSo) {
+  const std::string cases[] = {
+      "<photodata><a>1</a><b>2</b><c></photodata>",
+      "<photodata><a>1</a></photodata><extra/>",
+      "<!DOCTYPE a [<!ENTITY e SYSTEM \"/etc/passwd\">]><photodata>&e;</photodata>",
+      BillionLaughs(),
+      "<photodata><a>1</a>" + std::string(1u << 20, '<') + "</photodata>",
+  };
+  for (const std::string& xml : cases) {
+    std::string path = WriteTemp(xml);
+    ChildStream stream;
+    if (stream.Open(path, ChildStream::Mode::kSinglePass)) {
+      while (stream.Next()) {
+      }
+    }
+    EXPECT_NE(stream.parseError().errorCode, 0) << xml.substr(0, 80);
+    EXPECT_GT(stream.parseError().Line, 0) << xml.substr(0, 80);
+    EXPECT_FALSE(stream.Next());
+    std::filesystem::remove(path);
+  }
 }
 
 TEST(ChildStream, ABrokenFileYieldsNothing) {

@@ -15,28 +15,48 @@ constexpr EditionTraits kEdition02{models::Edition::kPhoto02, PicFileInfo, kFile
 constexpr EditionTraits kEdition03{models::Edition::kPhoto03, PicFileInfo, kPhotoFile, true,
                                    false};
 
+
 }  // namespace
 
 std::string_view PhotoChecker::ItemName(int itemNumber) const { return ItemText(itemNumber); }
 
-// The photo file is read one photo at a time: a file of 50,000 photos never stands in
-// memory whole.
+namespace {
+
+// Undoes what a walk recorded before the file turned out to be broken.
+void Truncate(ErrLogs& findings, records::PicInfo3s& records, std::size_t findingCount,
+              std::size_t recordCount) {
+  while (findings.Count() > findingCount) findings.Remove(findings.Count());
+  while (records.Count() > recordCount) records.Remove(records.Count());
+}
+
+}  // namespace
+
+// The photo file is read one photo at a time and in one pass: a file of 50,000 photos never
+// stands in memory whole and is parsed once. A fault met late undoes the walk, so that a
+// broken file gives its parse error alone, as a file that cannot be loaded does.
 bool PhotoChecker::Check() {
   if (!files::IsFile(FileName)) {
     AddFileNotFound(ErrorLogs());
     return false;
   }
   xml::ChildStream stream;
-  if (!stream.Open(FileName)) {
+  if (!stream.Open(FileName, xml::ChildStream::Mode::kSinglePass)) {
     AddParseError(ErrorLogs(), stream.parseError());
     return false;
   }
   PhotoCheckSettings settings = ReadPhotoCheckSettings(StandardType);
   listed_ = {};
   std::string photoFolder = files::ParentFolder(FileName);
-  PhotoWalk walk({traits_, settings, *this, PicInfos ? *PicInfos : ownRecords_, listed_,
-                  photoFolder});
-  if (!walk.Run(stream)) return false;
+  records::PicInfo3s& records = PicInfos ? *PicInfos : ownRecords_;
+  const std::size_t findingCount = ErrorLogs().Count(), recordCount = records.Count();
+  PhotoWalk walk({traits_, settings, *this, records, listed_, photoFolder});
+  bool walked = walk.Run(stream);
+  if (stream.parseError().errorCode != 0) {
+    Truncate(ErrorLogs(), records, findingCount, recordCount);
+    AddParseError(ErrorLogs(), stream.parseError());
+    return false;
+  }
+  if (!walked) return false;
   RunFilePhase(listed_, photoFolder, *this,
                {settings, PromptsOrHeadless(), traits_.fileStatus});
   return true;

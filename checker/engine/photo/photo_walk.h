@@ -89,7 +89,7 @@ class PhotoWalk {
   void CheckPeriodOrder();
   void FillRecord(const Element& definition, const ChildList& children);
   void CheckVersion(const xml::Node& root);
-  void Announce(std::size_t index, std::size_t count);
+  void Announce(double fraction);
   bool IsInPhoto(const Element& element) const;
 
   WalkContext c_;
