@@ -65,6 +65,7 @@ CheckSettingsDialog::CheckSettingsDialog(QWidget* owner, const QString& caption,
   setWindowTitle(caption);
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   editionText_->setReadOnly(true);
+  tabs_->setUsesScrollButtons(false);  // every tab caption stays readable
   // There is no help file to open.
   helpButton_->hide();
   helpButton_->setFocusPolicy(Qt::NoFocus);

@@ -24,8 +24,7 @@ class NumberBox : public QWidget {
  public:
   NumberBox(NumberRange range, const QString& trailingLabel, QWidget* parent = nullptr);
 
-  // The up-down's value, shown in the box as well.
-  int UpDownValue() const { return upDown_; }
+  // Sets the up-down and shows its value in the box.
   void SetValue(int value);
   // The box's leading number kept inside the range: what is saved.
   int Value() const;

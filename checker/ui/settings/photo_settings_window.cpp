@@ -159,6 +159,8 @@ QWidget* frmCheckPHOTO::FirstPage() {
   guidance_->header()->setStretchLastSection(false);
   guidance_->setSelectionMode(QAbstractItemView::NoSelection);
   guidance_->setFocusPolicy(Qt::NoFocus);
+  // Room for the longest table, nine categories under "工事", without scrolling.
+  guidance_->setMinimumHeight(guidance_->fontMetrics().height() * 14);
   workKind_->addItems({QStringLiteral("1. 土木･建築工事 向け"), QStringLiteral("2. 機械設備 工事 向け"),
                        QStringLiteral("3. 電気設備 工事 向け")});
   workKindLabel_->setBuddy(workKind_);
@@ -187,7 +189,9 @@ QWidget* frmCheckPHOTO::SecondPage() {
   for (int i : {5, 6, 15, 7, 8, 9}) layout->addWidget(chkPhoto(i));
   layout->addWidget(Row({pixels_}, kIndent));
   layout->addWidget(Row({chkPhoto(10)}, kIndent));
-  layout->addWidget(new QLabel(QStringLiteral("写真ファイルのファイルサイズをチェックする(&Ｚ)")));
+  auto* sizeLabel = new QLabel(QStringLiteral("写真ファイルのファイルサイズをチェックする(&Ｚ)"));
+  sizeLabel->setBuddy(chkPhoto(12));
+  layout->addWidget(sizeLabel);
   layout->addWidget(Row({chkPhoto(12), upperSize_}, kIndent));
   layout->addWidget(Row({chkPhoto(16), lowerSize_}, kIndent));
   layout->addWidget(Row({chkPhoto(13)}, kIndent));

@@ -27,7 +27,6 @@ class frmCheckPHOTO : public CheckSettingsDialog {
   explicit frmCheckPHOTO(QWidget* owner = nullptr);
   void LoadCheckSetting(int nType) override;
 
-  QCheckBox* Contents() const { return contents_; }
   QCheckBox* chkPhoto(int index) const { return chkPhoto_[static_cast<std::size_t>(index)]; }
   NumberBox* PixelBox() const { return pixels_; }
   NumberBox* UpperSizeBox() const { return upperSize_; }
