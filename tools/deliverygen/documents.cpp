@@ -3,10 +3,16 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <iterator>
+
+#include "common/models/editions.h"
 
 namespace rv::deliverygen {
 
 namespace {
+
+using enum models::Name;
+using models::kDtdVersionAttribute;
 
 enum class Tree { kConstruction02, kConstruction03, kMachinery, kBuildings, kService02, kService03 };
 
@@ -108,10 +114,26 @@ std::string PaddedNumber(const char* prefix, int n) {
   return text;
 }
 
-// Folder names that the edition 03 and machinery trees prescribe.
-std::vector<Element> FolderLeaves(std::initializer_list<std::pair<const char*, const char*>> pairs) {
+// The folder leaves of a basic block: every folder the edition's tree prescribes, in the
+// tree's order, with the prescribed name as value.
+std::vector<Element> FolderLeaves(models::Edition edition) {
   std::vector<Element> leaves;
-  for (const auto& [name, value] : pairs) leaves.push_back(Leaf(name, value));
+  for (const models::ElementTree::Element* child : models::TreeOf(edition)->Find(Kiso)->children)
+    if (!child->fixedValue.empty()) leaves.push_back(Leaf(child->name, std::string(child->fixedValue)));
+  return leaves;
+}
+
+// The machinery file writes the photo and other folders after the completion-book folders;
+// its tree keeps them at their edition 03 places, where the numbered names want them.
+std::vector<Element> MachineryFolderLeaves() {
+  constexpr models::Name kOrder[] = {OrderDrawingFolder, SpecOrgFolder, MeetFolder,    MeetOrgFolder,
+                                     PlanFolder,         PlanOrgFolder, InstallDrawingFolder,
+                                     KBookFolder,        BSpecFolder,   BCheckFolder,  BInstFolder,
+                                     BDeviceFolder,      BExamFolder,   BManualFolder, PhotoFolder,
+                                     OthersFolder,       LedgerFolderName};
+  const models::ElementTree& tree = *models::TreeOf(models::Edition::kConstructionMachinery);
+  std::vector<Element> leaves;
+  for (models::Name name : kOrder) leaves.push_back(Leaf(name, std::string(tree.Find(name)->fixedValue)));
   return leaves;
 }
 
@@ -121,124 +143,96 @@ std::vector<Element> Concat(std::vector<Element> a, std::vector<Element> b) {
 }
 
 Element SiteBlock03(bool service) {
-  std::vector<Element> route = {Leaf("対象水系路線名", "一般国道1号"), Leaf("現道-旧道区分", "1"),
-                                Leaf("対象河川コード", "8603000001"), Leaf("左右岸上下線コード", "00"),
-                                Block("測点情報", {Leaf("起点側測点-n", "10"), Leaf("起点側測点-m", "0"),
-                                                   Leaf("終点側測点-n", "25"), Leaf("終点側測点-m", "0")})};
-  if (service) route.insert(route.begin(), Leaf("対象水系路線コード", "0001"));
-  return Block("場所情報", {Leaf("測地系", "01"), Block("水系-路線情報", std::move(route)),
-                            Block("境界座標情報", {Leaf("西側境界座標経度", "1394500"),
-                                                   Leaf("東側境界座標経度", "1394600"),
-                                                   Leaf("北側境界座標緯度", "0354100"),
-                                                   Leaf("南側境界座標緯度", "0354000")})});
+  std::vector<Element> route = {Leaf(Rosen, "一般国道1号"), Leaf(RoadDivision, "1"),
+                                Leaf(KasenCode, "8603000001"), Leaf(LRCode, "00"),
+                                Block(SokutenInfo, {Leaf(PlacePSn, "10"), Leaf(PlacePSm, "0"),
+                                                    Leaf(PlacePEn, "25"), Leaf(PlacePEm, "0")})};
+  if (service) route.insert(route.begin(), Leaf(RosenCode, "0001"));
+  return Block(PlaceInfo, {Leaf(Land, "01"), Block(RosenInfo, std::move(route)),
+                           Block(BoundaryInfo, {Leaf(PlaceDW, "1394500"), Leaf(PlaceDE, "1394600"),
+                                                Leaf(PlaceDN, "0354100"), Leaf(PlaceDS, "0354000")})});
 }
 
 Element SiteBlock02() {
-  return Block("場所情報", {Leaf("起点側測点-n", "10"), Leaf("起点側測点-m", "0"), Leaf("終点側測点-n", "25"),
-                            Leaf("終点側測点-m", "0"), Leaf("西側境界座標経度", "1394500"),
-                            Leaf("東側境界座標経度", "1394600"), Leaf("北側境界座標緯度", "0354100"),
-                            Leaf("南側境界座標緯度", "0354000")});
+  return Block(PlaceInfo, {Leaf(PlacePSn, "10"), Leaf(PlacePSm, "0"), Leaf(PlacePEn, "25"), Leaf(PlacePEm, "0"),
+                           Leaf(PlaceDW, "1394500"), Leaf(PlaceDE, "1394600"), Leaf(PlaceDN, "0354100"),
+                           Leaf(PlaceDS, "0354000")});
 }
 
 Element SoftwareBlock(const Contract& c) {
-  return Block("ソフトウェア情報", {Leaf("ソフトウェア名", c.software), Leaf("バージョン情報", "1.0"),
-                                    Leaf("メーカ名", "ロクビア"), Leaf("メーカ連絡先", "03-0000-0000"),
-                                    Leaf("ソフトメーカ用TAG", "")});
+  return Block(SoftwareInfo, {Leaf(SoftwareName, c.software), Leaf(SoftwareVersion, "1.0"),
+                              Leaf(SoftMakerName, "ロクビア"), Leaf(SoftMakerAddr, "03-0000-0000"),
+                              Leaf(SoftMakerTag, "")});
 }
 
 Element ConstructionTitle(const Contract& c, Tree tree) {
-  std::vector<Element> items = {Leaf("発注年度", std::to_string(c.start.year)), Leaf("工事番号", c.number),
-                                Leaf("工事名称", c.name)};
+  std::vector<Element> items = {Leaf(KojiNendo, std::to_string(c.start.year)), Leaf(KojiNo, c.number),
+                                Leaf(KojiName, c.name)};
   if (tree == Tree::kConstruction02) {
-    items.insert(items.begin() + 2, Leaf("路線水系名等", "一般国道1号"));
-    items = Concat(std::move(items), {Leaf("工事分野", "道路"), Leaf("工事業種", "道路改良"),
-                                      Leaf("工種", "道路土工"), Leaf("工法型式", "掘削工"),
-                                      Leaf("住所コード", "13101"), Leaf("住所", c.place)});
+    items.insert(items.begin() + 2, Leaf(KojiRosen02, "一般国道1号"));
+    items = Concat(std::move(items), {Leaf(KojiBunya, "道路"), Leaf(KojiGyoshu, "道路改良"),
+                                      Leaf(Kosyu, "道路土工"), Leaf(Koho, "掘削工"),
+                                      Leaf(AddrCode, "13101"), Leaf(Addr, c.place)});
   } else {
-    if (tree == Tree::kMachinery) items.push_back(Leaf("施工金額", "12000000"));
+    if (tree == Tree::kMachinery) items.push_back(Leaf(KojiPrice, "12000000"));
     items = Concat(std::move(items),
-                   {Leaf("工事実績システムバージョン番号", "4.0"), Leaf("工事分野", "道路"),
-                    Leaf("工事業種", "道路改良"),
-                    Block("工種-工法型式", {Leaf("工種", "道路土工"), Leaf("工法型式", "掘削工")}),
-                    Block("住所情報", {Leaf("住所コード", "13101"), Leaf("住所", c.place)})});
+                   {Leaf(CorinsVersion, "4.0"), Leaf(KojiBunya, "道路"), Leaf(KojiGyoshu, "道路改良"),
+                    Block(KosyuKoho, {Leaf(Kosyu, "道路土工"), Leaf(Koho, "掘削工")}),
+                    Block(AddrInfo, {Leaf(AddrCode, "13101"), Leaf(Addr, c.place)})});
   }
-  items = Concat(std::move(items), {Leaf("工期開始日", Hyphen(c.start)), Leaf("工期終了日", Hyphen(c.end)),
-                                    Leaf("工事内容", "改良工 L=250m")});
-  return Block("工事件名等", std::move(items));
+  items = Concat(std::move(items), {Leaf(KojiBegin, Hyphen(c.start)), Leaf(KojiEnd, Hyphen(c.end)),
+                                    Leaf(KojiNaiyo, "改良工 L=250m")});
+  return Block(KojiInfo, std::move(items));
 }
 
 std::vector<Element> ConstructionParties() {
-  return {Block("施設情報", {Leaf("施設名称", "本町橋")}),
-          Block("発注者情報", {Leaf("発注者-大分類", "国土交通省"), Leaf("発注者-中分類", "関東地方整備局"),
-                               Leaf("発注者-小分類", "東京国道事務所"), Leaf("発注者コード", "12345678")}),
-          Block("請負者情報", {Leaf("請負者名", "本町建設株式会社"), Leaf("請負者コード", "0000123456")}),
-          Leaf("予備", "")};
+  return {Block(ShisetsuInfo, {Leaf(ShisetsuName, "本町橋")}),
+          Block(OrderInfo, {Leaf(OrderName1, "国土交通省"), Leaf(OrderName2, "関東地方整備局"),
+                            Leaf(OrderName3, "東京国道事務所"), Leaf(OrderCode, "12345678")}),
+          Block(CompInfo, {Leaf(CompName, "本町建設株式会社"), Leaf(CompCode, "0000123456")}),
+          Leaf(Reserve, "")};
 }
 
 std::vector<Element> ServiceParties() {
-  return {Block("施設情報", {Leaf("施設名称", "本町橋")}),
-          Block("発注者情報", {Leaf("発注者機関コード", "12345678"), Leaf("発注者機関事務所名", "東京国道事務所")}),
-          Block("受注者情報", {Leaf("受注者名", "本町設計株式会社"), Leaf("受注者コード", "0000654321")}),
-          Block("業務情報", {Leaf("主な業務の内容", "道路設計"), Leaf("業務分野コード", "1001"),
-                             Leaf("業務キーワード", "道路詳細設計"), Leaf("業務概要", "道路詳細設計一式")}),
-          Leaf("予備", "")};
+  return {Block(ShisetsuInfo, {Leaf(ShisetsuName, "本町橋")}),
+          Block(OrderInfo, {Leaf(OrdererCode, "12345678"), Leaf(OrdererOffice, "東京国道事務所")}),
+          Block(ContractorInfo, {Leaf(ContractorName, "本町設計株式会社"), Leaf(ContractorCode, "0000654321")}),
+          Block(WorkInfo, {Leaf(MainWork, "道路設計"), Leaf(WorkFieldCode, "1001"),
+                           Leaf(WorkKeyword, "道路詳細設計"), Leaf(WorkSummary, "道路詳細設計一式")}),
+          Leaf(Reserve, "")};
+}
+
+std::vector<Element> FolderLeaves(Tree tree) {
+  switch (tree) {
+    case Tree::kConstruction02: return FolderLeaves(models::Edition::kConstruction02);
+    case Tree::kConstruction03:
+    case Tree::kBuildings: return FolderLeaves(models::Edition::kConstruction03);
+    case Tree::kMachinery: return MachineryFolderLeaves();
+    case Tree::kService02: return FolderLeaves(models::Edition::kService02);
+    case Tree::kService03: return FolderLeaves(models::Edition::kService03);
+  }
+  return {};
 }
 
 Element BasicBlock(Tree tree, const std::string& applied, bool withApplied, int medium, int media) {
-  std::vector<Element> items = {Leaf("メディア番号", std::to_string(medium)),
-                                Leaf("メディア総枚数", std::to_string(media))};
-  if (withApplied) items.push_back(Leaf("適用要領基準", applied));
-  switch (tree) {
-    case Tree::kConstruction02:
-      return Block("基礎情報", Concat(std::move(items), FolderLeaves({
-          {"発注図面フォルダ名", "DRAWINGS"}, {"特記仕様書オリジナルファイルフォルダ名", "DRAWINGS/SPEC"},
-          {"打合せ簿フォルダ名", "MEET"}, {"打合せ簿オリジナルファイルフォルダ名", "MEET/ORG"},
-          {"施工計画書フォルダ名", "PLAN"}, {"施工計画書オリジナルファイルフォルダ名", "PLAN/ORG"},
-          {"完成図面フォルダ名", "DRAWINGF"}, {"写真フォルダ名", "PHOTO"}, {"その他フォルダ名", "OTHRS"},
-          {"その他オリジナルファイルフォルダ名", "OTHRS/ORG"}, {"設備図書フォルダ名", "FACILITY"},
-          {"設備図書オリジナルファイルフォルダ名", "FACILITY/ORG"}})));
-    case Tree::kConstruction03:
-    case Tree::kBuildings:
-      return Block("基礎情報", Concat(std::move(items), FolderLeaves({
-          {"発注図フォルダ名", "DRAWINGS"}, {"特記仕様書オリジナルファイルフォルダ名", "DRAWINGS/SPEC"},
-          {"打合せ簿フォルダ名", "MEET"}, {"打合せ簿オリジナルファイルフォルダ名", "MEET/ORG"},
-          {"施工計画書フォルダ名", "PLAN"}, {"施工計画書オリジナルファイルフォルダ名", "PLAN/ORG"},
-          {"完成図フォルダ名", "DRAWINGF"}, {"写真フォルダ名", "PHOTO"}, {"その他フォルダ名", "OTHRS"},
-          {"設備図書フォルダ名", "FACILITY"}, {"設備図書オリジナルファイルフォルダ名", "FACILITY/ORG"}})));
-    case Tree::kMachinery:
-      return Block("基礎情報", Concat(std::move(items), FolderLeaves({
-          {"発注図フォルダ名", "DRAWINGS"}, {"特記仕様書オリジナルファイルフォルダ名", "DRAWINGS/SPEC"},
-          {"打合せ簿フォルダ名", "MEET"}, {"打合せ簿オリジナルファイルフォルダ名", "MEET/ORG"},
-          {"施工計画書フォルダ名", "PLAN"}, {"施工計画書オリジナルファイルフォルダ名", "PLAN/ORG"},
-          {"施工図面完成図フォルダ名", "DRAWINGF"}, {"完成図書フォルダ名", "K_BOOK"},
-          {"B実施仕様書フォルダ名", "K_BOOK/B_SPC"}, {"B計算書フォルダ名", "K_BOOK/B_CHECK"},
-          {"B施工図フォルダ名", "K_BOOK/B_INST"}, {"B機器図フォルダ名", "K_BOOK/B_DEVICE"},
-          {"B施工管理記録書フォルダ名", "K_BOOK/B_EXAM"}, {"B取扱説明書フォルダ名", "K_BOOK/B_MANUAL"},
-          {"写真フォルダ名", "PHOTO"}, {"その他フォルダ名", "OTHRS"}, {"台帳フォルダ名", "K_LDR"}})));
-    case Tree::kService02:
-    case Tree::kService03:
-      return Block("基礎情報", Concat(std::move(items), FolderLeaves({
-          {"報告書フォルダ名", "REPORT"}, {"報告書オリジナルファイルフォルダ名", "REPORT/ORG"},
-          {"図面フォルダ名", "DRAWING"}, {"写真フォルダ名", "PHOTO"}, {"測量データフォルダ名", "SURVEY"},
-          {"地質データフォルダ名", "BORING"}})));
-  }
-  return {};
+  std::vector<Element> items = {Leaf(MediaNo, std::to_string(medium)), Leaf(MediaCount, std::to_string(media))};
+  if (withApplied) items.push_back(Leaf(AppliedStandard, applied));
+  return Block(Kiso, Concat(std::move(items), FolderLeaves(tree)));
 }
 
 Element ServiceTitle(const Contract& c, Tree tree) {
   std::vector<Element> items;
   if (tree == Tree::kService02) {
-    items = {Leaf("TECRIS登録番号", c.number), Leaf("設計書コード", c.number), Leaf("業務名称", c.name),
-             Leaf("住所コード", "13101"), Leaf("住所", c.place), Leaf("業務対象水系路線等コード", "0001"),
-             Leaf("業務対象水系路線名", "一般国道1号")};
+    items = {Leaf(TecrisNo, c.number), Leaf(DesignCode, c.number), Leaf(GyomuName, c.name),
+             Leaf(AddrCode, "13101"), Leaf(Addr, c.place), Leaf(GyomuRosenCode, "0001"),
+             Leaf(GyomuRosen, "一般国道1号")};
   } else {
-    items = {Leaf("業務実績システムバージョン番号", "4.0"), Leaf("業務実績システム登録番号", c.number),
-             Leaf("設計書コード", c.number), Leaf("業務名称", c.name),
-             Block("住所情報", {Leaf("住所コード", "13101"), Leaf("住所", c.place)})};
+    items = {Leaf(TecrisVersion, "4.0"), Leaf(TecrisRegNo, c.number), Leaf(DesignCode, c.number),
+             Leaf(GyomuName, c.name), Block(AddrInfo, {Leaf(AddrCode, "13101"), Leaf(Addr, c.place)})};
   }
-  items.push_back(Leaf("履行期間-着手", Hyphen(c.start)));
-  items.push_back(Leaf("履行期間-完了", Hyphen(c.end)));
-  return Block("業務件名等", std::move(items));
+  items.push_back(Leaf(GyomuBegin, Hyphen(c.start)));
+  items.push_back(Leaf(GyomuEnd, Hyphen(c.end)));
+  return Block(GyomuInfo, std::move(items));
 }
 
 Element ManagementRoot(const ManagementKind& kind, const std::string& applied, bool withApplied,
@@ -256,22 +250,23 @@ Element ManagementRoot(const ManagementKind& kind, const std::string& applied, b
     children.push_back(tree == Tree::kConstruction02 ? SiteBlock02() : SiteBlock03(false));
     children = Concat(std::move(children), ConstructionParties());
   }
-  if (!edition02) children.push_back(Leaf("ソフトメーカ用TAG", c.software));
-  Element root = Block(IsService(tree) ? "gyomudata" : "constdata", std::move(children));
-  root.attributes.push_back({"DTD_version", kind.dtdVersion});
+  if (!edition02) children.push_back(Leaf(SoftMakerTag, c.software));
+  Element root = Block(IsService(tree) ? GyomuData : ConstData, std::move(children));
+  root.attributes.push_back({std::string(kDtdVersionAttribute), kind.dtdVersion});
   return root;
 }
 
 Element PhotoRecord01(const Photo& p) {
   std::vector<Element> items = {
-      Leaf("シリアル番号", p.serial), Leaf("写真ファイル名", p.file), Leaf("メディア番号", std::to_string(p.medium)),
-      Leaf("写真-大分類", "工事"), Leaf("写真区分", "施工状況写真"), Leaf("工種", p.workType),
-      Leaf("写真タイトル", p.title)};
-  for (std::size_t i = 0; i < p.drawings.size() && i < 3; ++i)
-    items.push_back(Leaf("参考図" + std::to_string(i + 1), p.drawings[i].file));
-  items.push_back(Leaf("撮影年月日", FormatDate8(p.taken)));
-  items.push_back(Leaf("写真MIME", "image/jpeg"));
-  return Block("写真情報", std::move(items));
+      Leaf(SerialNo, p.serial), Leaf(PicFileName, p.file), Leaf(MediaNo, std::to_string(p.medium)),
+      Leaf(PhotoClass, "工事"), Leaf(PhotoCategory, "施工状況写真"), Leaf(Kosyu, p.workType),
+      Leaf(PicFileTitle, p.title)};
+  constexpr models::Name kDrawingNames[] = {Dra1, Dra2, Dra3};
+  for (std::size_t i = 0; i < p.drawings.size() && i < std::size(kDrawingNames); ++i)
+    items.push_back(Leaf(kDrawingNames[i], p.drawings[i].file));
+  items.push_back(Leaf(ShootDate, FormatDate8(p.taken)));
+  items.push_back(Leaf(PicFileMIME, "image/jpeg"));
+  return Block(PhotoInfo, std::move(items));
 }
 
 std::string Mime(const std::string& file) {
@@ -280,23 +275,24 @@ std::string Mime(const std::string& file) {
 
 Element PhotoRecord(const Photo& p, int edition) {
   if (edition == 1) return PhotoRecord01(p);
-  std::vector<Element> fileInfo = {Leaf("シリアル番号", p.serial), Leaf("写真ファイル名", p.file),
-                                   Leaf("写真ファイル日本語名", p.title + ".JPG"),
-                                   Leaf("メディア番号", std::to_string(p.medium))};
-  if (edition == 2) fileInfo.push_back(Leaf("写真MIME", "image/jpeg"));
+  std::vector<Element> fileInfo = {Leaf(SerialNo, p.serial), Leaf(PicFileName, p.file),
+                                   Leaf(PicFileNameJP, p.title + ".JPG"),
+                                   Leaf(MediaNo, std::to_string(p.medium))};
+  if (edition == 2) fileInfo.push_back(Leaf(PicFileMIME, "image/jpeg"));
   std::vector<Element> items = {
-      Block("写真ファイル情報", std::move(fileInfo)),
-      Block("撮影工種区分", {Leaf("写真-大分類", "工事"), Leaf("写真区分", "施工状況写真"), Leaf("工種", p.workType),
-                             Leaf("種別", "掘削工"), Leaf("細別", "土砂掘削"), Leaf("写真タイトル", p.title)})};
+      Block(PicFileInfo, std::move(fileInfo)),
+      Block(ShootClass, {Leaf(PhotoClass, "工事"), Leaf(PhotoCategory, "施工状況写真"), Leaf(Kosyu, p.workType),
+                         Leaf(Shubetsu, "掘削工"), Leaf(Saibetsu, "土砂掘削"), Leaf(PicFileTitle, p.title)})};
   for (const RefDrawing& d : p.drawings) {
-    std::vector<Element> ref = {Leaf("参考図ファイル名", d.file), Leaf("参考図ファイル日本語名", d.title + d.file.substr(d.file.rfind('.'))),
-                                Leaf("参考図タイトル", d.title)};
-    if (edition == 2) ref.push_back(Leaf("参考図MIME", Mime(d.file)));
-    items.push_back(Block("付加情報", std::move(ref)));
+    std::vector<Element> ref = {Leaf(DraFileName, d.file),
+                                Leaf(DraFileNameJP, d.title + d.file.substr(d.file.rfind('.'))),
+                                Leaf(DraFileTitle, d.title)};
+    if (edition == 2) ref.push_back(Leaf(DraFileMIME, Mime(d.file)));
+    items.push_back(Block(DraInfo, std::move(ref)));
   }
-  items.push_back(Block("撮影情報", {Leaf("撮影箇所", "測点No.10"), Leaf("撮影年月日", Hyphen(p.taken))}));
-  if (edition == 3) items.push_back(Leaf("施工管理値", "H=1.2m"));
-  return Block("写真情報", std::move(items));
+  items.push_back(Block(ShootInfo, {Leaf(Place, "測点No.10"), Leaf(ShootDate, Hyphen(p.taken))}));
+  if (edition == 3) items.push_back(Leaf(ManagedVal, "H=1.2m"));
+  return Block(PhotoInfo, std::move(items));
 }
 
 bool Highway(const Options& options) {
@@ -365,39 +361,38 @@ XmlFile PhotoFile(const Options& options, const Contract& contract, const std::v
   bool highway = Highway(options);
   std::vector<Element> children;
   if (kind.edition == 1) {
-    children.push_back(Block("基礎情報", {Leaf("DTDバージョン", "01"), Leaf("写真フォルダ名", "./PIC"),
-                                          Leaf("参考図フォルダ名", "./DRA"), Leaf("媒体情報予備", applied),
-                                          Leaf("ソフトウェア名", contract.software)}));
-    children.push_back(Block("工事情報", {Leaf("発注年度", std::to_string(contract.start.year)),
-                                          Leaf("工事番号", contract.number), Leaf("工事名称", contract.name),
-                                          Leaf("工期開始日", FormatDate8(contract.start)),
-                                          Leaf("工期終了日", FormatDate8(contract.end))}));
+    children.push_back(Block(Kiso, {Leaf(DtdVersion, "01"), Leaf(PhotoFolder, "./PIC"), Leaf(DraFolder, "./DRA"),
+                                    Leaf(MediaNote, applied), Leaf(SoftwareName, contract.software)}));
+    children.push_back(Block(PhotoKojiInfo, {Leaf(KojiNendo, std::to_string(contract.start.year)),
+                                             Leaf(KojiNo, contract.number), Leaf(KojiName, contract.name),
+                                             Leaf(KojiBegin, FormatDate8(contract.start)),
+                                             Leaf(KojiEnd, FormatDate8(contract.end))}));
   } else if (kind.edition == 2) {
-    children.push_back(Block("基礎情報", {Leaf("写真フォルダ名", highway ? "./PIC" : "PHOTO/PIC"),
-                                          Leaf("参考図フォルダ名", highway ? "./DRA" : "PHOTO/DRA"),
-                                          Leaf("適用基準", applied), Leaf("媒体情報予備", "")}));
+    children.push_back(Block(Kiso, {Leaf(PhotoFolder, highway ? "./PIC" : "PHOTO/PIC"),
+                                    Leaf(DraFolder, highway ? "./DRA" : "PHOTO/DRA"),
+                                    Leaf(PhotoStandard, applied), Leaf(MediaNote, "")}));
     children.push_back(SoftwareBlock(contract));
-    children.push_back(Block("工事情報", {Block("工事件名等", {Leaf("発注年度", std::to_string(contract.start.year)),
-                                                              Leaf("工事番号", contract.number),
-                                                              Leaf("工事名称", contract.name),
-                                                              Leaf("工期開始日", Hyphen(contract.start)),
-                                                              Leaf("工期終了日", Hyphen(contract.end))})}));
+    children.push_back(Block(PhotoKojiInfo, {Block(KojiInfo, {Leaf(KojiNendo, std::to_string(contract.start.year)),
+                                                               Leaf(KojiNo, contract.number),
+                                                               Leaf(KojiName, contract.name),
+                                                               Leaf(KojiBegin, Hyphen(contract.start)),
+                                                               Leaf(KojiEnd, Hyphen(contract.end))})}));
   } else {
-    children.push_back(Block("基礎情報", {Leaf("写真フォルダ名", "PHOTO/PIC"), Leaf("参考図フォルダ名", "PHOTO/DRA"),
-                                          Leaf("適用要領基準", applied)}));
+    children.push_back(Block(Kiso, {Leaf(PhotoFolder, "PHOTO/PIC"), Leaf(DraFolder, "PHOTO/DRA"),
+                                    Leaf(AppliedStandard, applied)}));
   }
   for (const Photo& p : photos) children.push_back(PhotoRecord(p, kind.edition));
-  if (kind.edition == 3) children.push_back(Leaf("ソフトメーカ用TAG", contract.software));
+  if (kind.edition == 3) children.push_back(Leaf(SoftMakerTag, contract.software));
   XmlFile file;
   file.path = options.photoAtRoot ? "PHOTO.XML" : "PHOTO/PHOTO.XML";
-  file.root = Block("photodata", std::move(children));
-  if (*kind.dtdVersion) file.root.attributes.push_back({"DTD_version", kind.dtdVersion});
-  file.docType = {"photodata", "", id == "none" ? "" : id};
+  file.root = Block(PhotoData, std::move(children));
+  if (*kind.dtdVersion) file.root.attributes.push_back({std::string(kDtdVersionAttribute), kind.dtdVersion});
+  file.docType = {file.root.name, "", id == "none" ? "" : id};
   return file;
 }
 
 XmlFile DrawingFile(const std::string& id, const std::string& path, const Options& options) {
-  std::vector<Element> children = {Block("共通情報", {Leaf("適用要領基準", "CAD製図基準(案)"),
+  std::vector<Element> children = {Block("共通情報", {Leaf(AppliedStandard, "CAD製図基準(案)"),
                                                       Leaf("対象工種", "道路改良")})};
   std::vector<std::string> kinds = options.drawingKinds;
   if (kinds.empty()) kinds = {"一般図", "平面図"};
@@ -410,8 +405,8 @@ XmlFile DrawingFile(const std::string& id, const std::string& path, const Option
   XmlFile file;
   file.path = path;
   file.root = Block("drawingdata", std::move(children));
-  file.root.attributes.push_back({"DTD_version", "03"});
-  file.docType = {"drawingdata", "", NormalizedId(id)};
+  file.root.attributes.push_back({std::string(kDtdVersionAttribute), "03"});
+  file.docType = {file.root.name, "", NormalizedId(id)};
   return file;
 }
 
@@ -424,21 +419,21 @@ XmlFile SupplementFile(const MainSpec& main, const Contract& c) {
   XmlFile file;
   if (IsService(KindOf(main.systemId).tree)) {
     file.path = "INDEX_DJ.XML";
-    file.root = Block("js_gyomu", {Block("送付管理表データ", {
-        Leaf("都市名", "本町市"), Leaf("発注年度", std::to_string(c.start.year)), Leaf("業務委託名称", c.name),
-        Leaf("業務委託番号", c.number), Leaf("受託業者名", "本町設計株式会社"), Leaf("下水道根幹施設名", "本町処理場"),
-        Leaf("契約金額", "12000000"), Leaf("業務着手年月日", kanji(c.start)), Leaf("業務完了年月日", kanji(c.end)),
-        Leaf("プロジェクトコード", "P001"), Leaf("ドキュメント識別名", "D001"),
-        Leaf("実施設計図提出ファイル数", "0"), Leaf("実施設計成果物提出ファイル数", "0")})});
+    file.root = Block(GyomuSupplement, {Block(TransmittalJS, {
+        Leaf(CityJS, "本町市"), Leaf(KojiNendo, std::to_string(c.start.year)), Leaf(CommissionName, c.name),
+        Leaf(CommissionNo, c.number), Leaf(ContractorNameJS, "本町設計株式会社"), Leaf(SewerFacilityJS, "本町処理場"),
+        Leaf(ContractAmount, "12000000"), Leaf(GyomuStartJS, kanji(c.start)), Leaf(GyomuFinishJS, kanji(c.end)),
+        Leaf(ProjectCode, "P001"), Leaf(DocumentId, "D001"),
+        Leaf(DrawingFileCountJS, "0"), Leaf(ResultFileCountJS, "0")})});
   } else {
     file.path = "INDEX_CJ.XML";
-    file.root = Block("js_kouji", {Leaf("工事種別", "土木"), Block("送付管理表データ", {
-        Leaf("都市名", "本町市"), Leaf("発注年度", std::to_string(c.start.year)), Leaf("工事名称", c.name),
-        Leaf("登録番号", c.number), Leaf("施工会社", "本町建設株式会社"), Leaf("下水道根幹施設名", "本町処理場"),
-        Leaf("契約金額", "12000000"), Leaf("工事着手年月日", kanji(c.start)), Leaf("工事完了年月日", kanji(c.end)),
-        Leaf("プロジェクトコード", "P001"), Leaf("ドキュメント識別名", "D001"), Leaf("提出ファイル数", "0")})});
+    file.root = Block(ConstSupplement, {Leaf(KojiTypeJS, "土木"), Block(TransmittalJS, {
+        Leaf(CityJS, "本町市"), Leaf(KojiNendo, std::to_string(c.start.year)), Leaf(KojiName, c.name),
+        Leaf(RegNumJS, c.number), Leaf(CompNameJS, "本町建設株式会社"), Leaf(SewerFacilityJS, "本町処理場"),
+        Leaf(ContractAmount, "12000000"), Leaf(KojiStartJS, kanji(c.start)), Leaf(KojiFinishJS, kanji(c.end)),
+        Leaf(ProjectCode, "P001"), Leaf(DocumentId, "D001"), Leaf(FileCountJS, "0")})});
   }
-  file.root.attributes.push_back({"DTD_version", "01"});
+  file.root.attributes.push_back({std::string(kDtdVersionAttribute), "01"});
   return file;
 }
 

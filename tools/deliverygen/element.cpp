@@ -40,20 +40,28 @@ void Write(const Element& element, int depth, std::string& out) {
 
 }  // namespace
 
-Element* Find(Element& parent, std::initializer_list<std::string_view> path) {
+Element* Find(Element& parent, std::initializer_list<models::Name> path) {
   Element* current = &parent;
-  for (std::string_view name : path) {
+  for (models::Name name : path) {
     auto it = std::find_if(current->children.begin(), current->children.end(),
-                           [name](const Element& child) { return child.name == name; });
+                           [text = models::Text(name)](const Element& child) { return child.name == text; });
     if (it == current->children.end()) return nullptr;
     current = &*it;
   }
   return current;
 }
 
-bool RemoveChild(Element& parent, std::string_view name) {
+Element* FindDescendant(Element& parent, models::Name name) {
+  for (Element& child : parent.children) {
+    if (child.name == models::Text(name)) return &child;
+    if (Element* found = FindDescendant(child, name)) return found;
+  }
+  return nullptr;
+}
+
+bool RemoveChild(Element& parent, models::Name name) {
   auto it = std::find_if(parent.children.begin(), parent.children.end(),
-                         [name](const Element& child) { return child.name == name; });
+                         [text = models::Text(name)](const Element& child) { return child.name == text; });
   if (it == parent.children.end()) return false;
   parent.children.erase(it);
   return true;

@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "common/models/element_names.h"
+
 namespace rv::deliverygen {
 
 struct Element {
@@ -20,11 +22,20 @@ inline Element Leaf(std::string name, std::string text) { return {std::move(name
 inline Element Block(std::string name, std::vector<Element> children) {
   return {std::move(name), {}, std::move(children), {}};
 }
+// Elements of the management and photo files, named from the shared vocabulary.
+inline Element Leaf(models::Name name, std::string text) {
+  return Leaf(std::string(models::Text(name)), std::move(text));
+}
+inline Element Block(models::Name name, std::vector<Element> children) {
+  return Block(std::string(models::Text(name)), std::move(children));
+}
 
 // The first element along a path of child names below parent, or nullptr.
-Element* Find(Element& parent, std::initializer_list<std::string_view> path);
+Element* Find(Element& parent, std::initializer_list<models::Name> path);
+// The first element of this name anywhere below parent, depth first, or nullptr.
+Element* FindDescendant(Element& parent, models::Name name);
 // Removes the first child named name; false when there is none.
-bool RemoveChild(Element& parent, std::string_view name);
+bool RemoveChild(Element& parent, models::Name name);
 
 struct DocType {
   std::string root;

@@ -8,6 +8,7 @@
 #include <random>
 #include <set>
 
+#include "common/models/element_names.h"
 #include "platform/cp932.h"
 #include "tools/deliverygen/documents.h"
 #include "tools/deliverygen/images.h"
@@ -17,6 +18,7 @@ namespace rv::deliverygen {
 namespace {
 
 namespace fs = std::filesystem;
+using enum models::Name;
 
 // Everything of a delivery before it is written; faults change it in between.
 struct Delivery {
@@ -29,23 +31,15 @@ struct Delivery {
   std::set<std::string> truncatedFiles;   // relative paths written cut in half
 };
 
-Element* FindDescendant(Element& parent, std::string_view name) {
-  for (Element& child : parent.children) {
-    if (child.name == name) return &child;
-    if (Element* found = FindDescendant(child, name)) return found;
-  }
-  return nullptr;
-}
-
 // The record of the index-th photograph in the photo file, or nullptr.
 Element* PhotoRecord(Delivery& d, std::size_t index) {
   if (!d.hasPhotoFile) return nullptr;
   for (Element& child : d.photoFile.root.children)
-    if (child.name == "写真情報" && index-- == 0) return &child;
+    if (child.name == models::Text(PhotoInfo) && index-- == 0) return &child;
   return nullptr;
 }
 
-void SetPhotoItem(Delivery& d, std::size_t index, std::string_view name, const std::string& value) {
+void SetPhotoItem(Delivery& d, std::size_t index, models::Name name, const std::string& value) {
   if (Element* record = PhotoRecord(d, index))
     if (Element* item = FindDescendant(*record, name)) item->text = value;
 }
@@ -65,34 +59,33 @@ const Fault kFaults[] = {
     {{"missing-item", "the management file lacks its contract name, the first photo its title"},
      [](Delivery& d) {
        ForEachManagementFile(d, [](Element& root) {
-         const std::pair<std::string_view, std::string_view> kNames[] = {{"工事件名等", "工事名称"},
-                                                                         {"業務件名等", "業務名称"}};
+         const std::pair<models::Name, models::Name> kNames[] = {{KojiInfo, KojiName}, {GyomuInfo, GyomuName}};
          for (const auto& [block, name] : kNames)
            if (Element* title = Find(root, {block})) RemoveChild(*title, name);
        });
        if (Element* record = PhotoRecord(d, 0)) {
-         Element* parent = Find(*record, {"撮影工種区分"});
-         RemoveChild(parent ? *parent : *record, "写真タイトル");
+         Element* parent = Find(*record, {ShootClass});
+         RemoveChild(parent ? *parent : *record, PicFileTitle);
        }
      }},
     {{"duplicate-serial", "the second photo repeats the serial number of the first"},
-     [](Delivery& d) { SetPhotoItem(d, 1, "シリアル番号", "1"); }},
+     [](Delivery& d) { SetPhotoItem(d, 1, SerialNo, "1"); }},
     {{"forbidden-char", "the first photo title holds half-width katakana and a machine-dependent character"},
-     [](Delivery& d) { SetPhotoItem(d, 0, "写真タイトル", "ｺﾝｸﾘｰﾄ打設①"); }},
+     [](Delivery& d) { SetPhotoItem(d, 0, PicFileTitle, "ｺﾝｸﾘｰﾄ打設①"); }},
     {{"bad-date", "the contract start and the first photo's shooting date are no real dates"},
      [](Delivery& d) {
        ForEachManagementFile(d, [](Element& root) {
-         for (const char* name : {"工期開始日", "履行期間-着手"})
+         for (models::Name name : {KojiBegin, GyomuBegin})
            if (Element* date = FindDescendant(root, name)) date->text = "2007-13-01";
        });
-       SetPhotoItem(d, 0, "撮影年月日", "2007-02-30");
+       SetPhotoItem(d, 0, ShootDate, "2007-02-30");
      }},
     {{"period-reversed", "the contract ends before it starts"},
      [](Delivery& d) {
        ForEachManagementFile(d, [](Element& root) {
-         Element* start = FindDescendant(root, "工期開始日");
-         Element* end = FindDescendant(root, "工期終了日");
-         if (!start) start = FindDescendant(root, "履行期間-着手"), end = FindDescendant(root, "履行期間-完了");
+         Element* start = FindDescendant(root, KojiBegin);
+         Element* end = FindDescendant(root, KojiEnd);
+         if (!start) start = FindDescendant(root, GyomuBegin), end = FindDescendant(root, GyomuEnd);
          if (start && end) std::swap(start->text, end->text);
        });
      }},
@@ -103,7 +96,7 @@ const Fault kFaults[] = {
     {{"wrong-folder-name", "the photo file names its photo folder \"PHOTO/PICT\""},
      [](Delivery& d) {
        if (!d.hasPhotoFile) return;
-       if (Element* folder = FindDescendant(d.photoFile.root, "写真フォルダ名")) folder->text = "PHOTO/PICT";
+       if (Element* folder = FindDescendant(d.photoFile.root, PhotoFolder)) folder->text = "PHOTO/PICT";
      }},
     {{"malformed-main", "the management files are cut off in the middle"},
      [](Delivery& d) {
@@ -210,6 +203,11 @@ bool WriteMedium(const Options& options, const Delivery& d, int medium, const st
 
 std::string Date8(const Date& d) { return FormatDate8(d); }
 
+// One "key<TAB>value" line of a building-photo text file, without its line end.
+std::string KeyLine(models::Name key, const std::string& value) {
+  return std::string(models::Text(key)) + "\t" + value;
+}
+
 bool GenerateBuilding(const Options& options, std::mt19937& random, const std::string& photoBytes) {
   std::string root = options.buildingRoot.empty() ? options.out
                                                   : (fs::path(options.out) / fs::u8path(options.buildingRoot)).string();
@@ -219,8 +217,8 @@ bool GenerateBuilding(const Options& options, std::mt19937& random, const std::s
   if (options.textFile != "none") {
     std::vector<std::string> lines = options.textLines;
     if (lines.empty())
-      lines = {"工事番号\t" + contract.number, "工事名称\t\"" + contract.name + "\"",
-               "工期開始日\t" + Date8(contract.start), "工期終了日\t" + Date8(contract.end)};
+      lines = {KeyLine(KojiNo, contract.number), KeyLine(KojiName, "\"" + contract.name + "\""),
+               KeyLine(KojiBegin, Date8(contract.start)), KeyLine(KojiEnd, Date8(contract.end))};
     std::string text;
     for (const std::string& line : lines) text += line + "\r\n";
     ok = writer.File(options.textFile, writer.Encoded(text)) && ok;
@@ -234,7 +232,8 @@ bool GenerateBuilding(const Options& options, std::mt19937& random, const std::s
     const std::string& folder = workFolders[i % workFolders.size()];
     std::string base = folder + "/" + photos[i].file.substr(0, photos[i].file.size() - 4);
     ok = writer.File(base + ".JPG", photoBytes) && ok;
-    std::string attributes = "写真タイトル\t" + photos[i].title + "\r\n撮影年月日\t" + Date8(photos[i].taken) + "\r\n";
+    std::string attributes =
+        KeyLine(PicFileTitle, photos[i].title) + "\r\n" + KeyLine(ShootDate, Date8(photos[i].taken)) + "\r\n";
     ok = writer.File(base + ".TXT", writer.Encoded(attributes)) && ok;
   }
   return ok;
