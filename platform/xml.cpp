@@ -244,55 +244,101 @@ std::optional<std::string> ReadForParsing(const std::string& path, ParseError& e
   return bytes;
 }
 
-// The first pass of a ChildStream: every event of the document without building a tree,
-// counting what the root holds the way Node::childNodes counts it.
-struct CountingState : ParseState {
-  int depth = 0;
-  bool inText = false;     // inside a run of character data directly under the root
-  bool textCounted = false;
-  std::size_t children = 0;
-};
+// Counts the children of the root the way Node::childNodes counts them, by a light scan of
+// the markup (tags, comments, CDATA sections, processing instructions, the document type
+// declaration with its internal subset, quoted attribute values). It trusts the markup to
+// be well formed: the reader that follows finds any fault, and a count that is off only
+// skews progress.
+class RootChildCounter {
+ public:
+  explicit RootChildCounter(std::string_view text) : text_(text) {}
 
-CountingState& Counter(void* ctx) {
-  return *static_cast<CountingState*>(static_cast<xmlParserCtxtPtr>(ctx)->_private);
-}
+  std::size_t Count() {
+    while (at_ < text_.size()) {
+      std::size_t lt = text_.find('<', at_);
+      if (depth_ == 1) CountText(at_, lt == std::string_view::npos ? text_.size() : lt);
+      if (lt == std::string_view::npos) break;
+      at_ = lt;
+      Markup();
+    }
+    return count_;
+  }
 
-void CountNode(void* ctx) {
-  CountingState& c = Counter(ctx);
-  c.inText = false;
-  if (c.depth == 1) ++c.children;
-}
-
-void CountStart(void* ctx, const xmlChar*, const xmlChar*, const xmlChar*, int, const xmlChar**, int,
-                int, const xmlChar**) {
-  CountNode(ctx);
-  ++Counter(ctx).depth;
-}
-
-void CountEnd(void* ctx, const xmlChar*, const xmlChar*, const xmlChar*) {
-  CountingState& c = Counter(ctx);
-  c.inText = false;
-  --c.depth;
-}
-
-void CountText(void* ctx, const xmlChar* chars, int length) {
-  CountingState& c = Counter(ctx);
-  if (c.depth != 1) return;
-  if (!c.inText) c.inText = true, c.textCounted = false;
-  if (c.textCounted) return;
-  for (int i = 0; i < length; ++i) {
-    if (chars[i] != ' ' && chars[i] != '\t' && chars[i] != '\r' && chars[i] != '\n') {
-      c.textCounted = true;
-      ++c.children;
-      return;
+ private:
+  void CountText(std::size_t begin, std::size_t end) {
+    for (std::size_t k = begin; k < end; ++k) {
+      char c = text_[k];
+      if (c != ' ' && c != '\t' && c != '\r' && c != '\n') {
+        if (!inText_) ++count_;
+        inText_ = true;
+        return;
+      }
     }
   }
-}
 
-void CountComment(void* ctx, const xmlChar*) { CountNode(ctx); }
-void CountInstruction(void* ctx, const xmlChar*, const xmlChar*) { CountNode(ctx); }
-void CountCData(void* ctx, const xmlChar*, int) { CountNode(ctx); }
-void CountReference(void* ctx, const xmlChar*) { CountNode(ctx); }
+  // A node other than text directly under the root.
+  void Node() {
+    if (depth_ == 1) ++count_;
+    inText_ = false;
+  }
+
+  void SkipPast(std::string_view end) {
+    std::size_t found = text_.find(end, at_);
+    at_ = found == std::string_view::npos ? text_.size() : found + end.size();
+  }
+
+  // Skips to the '>' that closes the markup at at_, passing over quoted values and, in a
+  // document type declaration, the bracketed internal subset.
+  void SkipTag() {
+    char quote = 0;
+    int brackets = 0;
+    for (++at_; at_ < text_.size(); ++at_) {
+      char c = text_[at_];
+      if (quote) {
+        if (c == quote) quote = 0;
+      } else if (c == '"' || c == '\'') {
+        quote = c;
+      } else if (c == '[') {
+        ++brackets;
+      } else if (c == ']') {
+        --brackets;
+      } else if (c == '>' && brackets <= 0) {
+        ++at_;
+        return;
+      }
+    }
+  }
+
+  void Markup() {
+    std::string_view rest = text_.substr(at_);
+    if (rest.starts_with("<!--")) {
+      Node();
+      SkipPast("-->");
+    } else if (rest.starts_with("<![CDATA[")) {
+      Node();
+      SkipPast("]]>");
+    } else if (rest.starts_with("<?")) {
+      Node();
+      SkipPast("?>");
+    } else if (rest.starts_with("<!")) {
+      SkipTag();  // the document type declaration, before the root
+    } else if (rest.starts_with("</")) {
+      SkipTag();
+      --depth_;
+      inText_ = false;
+    } else {
+      Node();
+      SkipTag();
+      if (text_[at_ - 1] != '>' || text_[at_ - 2] != '/') ++depth_;
+    }
+  }
+
+  std::string_view text_;
+  std::size_t at_ = 0;
+  int depth_ = 0;
+  bool inText_ = false;
+  std::size_t count_ = 0;
+};
 
 bool IsBlankText(xmlTextReaderPtr reader) {
   return IsBlank(xmlTextReaderConstValue(reader));
@@ -456,7 +502,7 @@ void ChildStream::Release() {
   error_ = ParseError{};
 }
 
-bool ChildStream::Open(const std::string& path, Mode mode) {
+bool ChildStream::Open(const std::string& path) {
   Release();
   std::optional<std::string> bytes = ReadForParsing(path, error_);
   if (!bytes) return false;
@@ -464,16 +510,14 @@ bool ChildStream::Open(const std::string& path, Mode mode) {
   if (!Prepare(*bytes, text, error_)) return false;
   text_ = text.converted.empty() ? std::move(*bytes) : std::move(text.converted);
   bytes.reset();
-  if (mode == Mode::kCheckedFirst && !CountChildren(text.options, text.encoding != nullptr))
-    return false;
+  childCount_ = RootChildCounter(text_).Count();
 
   auto reader = xmlReaderForMemory(text_.data(), static_cast<int>(text_.size()), nullptr,
                                    text.encoding, text.options);
   if (!reader) return OutOfMemory(error_);
   reader_ = reader;
   xmlTextReaderSetStructuredErrorHandler(reader, RecordReaderError, &error_);
-  int more;
-  while ((more = xmlTextReaderRead(reader)) == 1) {
+  while (xmlTextReaderRead(reader) == 1) {
     int type = xmlTextReaderNodeType(reader);
     if (type == XML_READER_TYPE_DOCUMENT_TYPE && DeclaresExternalEntity(xmlTextReaderCurrentDoc(reader))) {
       RefuseExternalEntity(error_, xmlTextReaderGetParserLineNumber(reader),
@@ -488,39 +532,6 @@ bool ChildStream::Open(const std::string& path, Mode mode) {
   }
   if (error_.errorCode == 0) EmptyDocument(error_);
   return Fail();
-}
-
-bool ChildStream::CountChildren(int options, bool forcedUtf8) {
-  xmlSAXHandler counting;
-  xmlSAXVersion(&counting, 2);
-  counting.startElementNs = CountStart;
-  counting.endElementNs = CountEnd;
-  counting.characters = CountText;
-  counting.ignorableWhitespace = CountText;
-  counting.comment = CountComment;
-  counting.processingInstruction = CountInstruction;
-  counting.cdataBlock = CountCData;
-  counting.reference = CountReference;
-  xmlParserCtxtPtr ctxt = xmlCreateMemoryParserCtxt(text_.data(), static_cast<int>(text_.size()));
-  if (!ctxt) return OutOfMemory(error_);
-  xmlSAXHandlerPtr own = ctxt->sax;
-  ctxt->sax = &counting;
-  CountingState state;
-  state.error = &error_;
-  state.defaultEntityDecl = counting.entityDecl;
-  state.document = ctxt;
-  Guard(ctxt, state);
-  xmlCtxtUseOptions(ctxt, options);
-  if (forcedUtf8) xmlSwitchEncoding(ctxt, XML_CHAR_ENCODING_UTF8);
-  xmlParseDocument(ctxt);
-  if (error_.errorCode == 0 && !ctxt->wellFormed) EmptyDocument(error_);
-  if (ctxt->myDoc) xmlFreeDoc(ctxt->myDoc);
-  ctxt->myDoc = nullptr;
-  ctxt->sax = own;
-  xmlFreeParserCtxt(ctxt);
-  if (error_.errorCode != 0) return Fail();
-  childCount_ = state.children;
-  return true;
 }
 
 bool ChildStream::Fail() {

@@ -108,11 +108,12 @@ class Document {
   ParseError error_;
 };
 
-// Reads a document one child of the root at a time, so that a photo file of 50,000
-// photographs never stands in memory whole. Open first reads the whole file once without
-// building anything, so that a file that is not well formed yields nothing at all, as Load
-// would; it also counts the root's children for progress. The nodes handed out follow the
-// rules of Document (layout whitespace is no child) and are valid until the next call.
+// Reads a document one child of the root at a time, in one pass, so that a photo file of
+// 50,000 photographs never stands in memory whole and is parsed once. The nodes handed out
+// follow the rules of Document (layout whitespace is no child) and are valid until the next
+// call. A fault in the file may show only after some children were handed out: Next then
+// ends and parseError tells the fault, and the caller undoes what it did with them, so that
+// a broken file counts for nothing, as a Document that cannot be loaded does.
 class ChildStream {
  public:
   ChildStream();
@@ -120,26 +121,21 @@ class ChildStream {
   ChildStream(const ChildStream&) = delete;
   ChildStream& operator=(const ChildStream&) = delete;
 
-  // How a broken file is kept from yielding anything: by reading it whole before the first
-  // child, or not at all, so that Next ends at the fault and the caller undoes what it did
-  // with the children it had (parseError then tells the fault). One pass saves a parse.
-  enum class Mode { kCheckedFirst, kSinglePass };
-
-  // False on failure, with parseError filled.
-  bool Open(const std::string& path, Mode mode = Mode::kCheckedFirst);
+  // False when the file cannot be read or fails before its root element, with parseError
+  // filled.
+  bool Open(const std::string& path);
   const ParseError& parseError() const { return error_; }
   // How much of the file the children handed out so far cover, 0 to 1.
   double FractionRead() const;
   // The root element with its attributes, without its children; null before Open.
   Node root() const { return root_; }
-  // How many nodes Next will hand out in all; 0 in a single pass, where it is not known.
+  // How many nodes Next will hand out in all, when the file is well formed.
   std::size_t childCount() const { return childCount_; }
   // The next child of the root with its whole subtree, or a null node at the end.
   Node Next();
 
  private:
   void Release();
-  bool CountChildren(int options, bool forcedUtf8);
   bool Fail();
   void* reader_ = nullptr;
   std::string text_;  // the document the reader works on

@@ -30,6 +30,9 @@ TEST(ChildStream, HandsOutWhatTheDocumentHoldsOneChildAtATime) {
       "<photodata/>",
       "<photodata>   </photodata>",
       "<!DOCTYPE photodata SYSTEM \"PHOTO05.DTD\">\n<photodata><![CDATA[raw]]><a>1</a></photodata>",
+      // Markup-like text inside values, comments and the internal subset is not markup.
+      "<!DOCTYPE photodata [<!ENTITY x \"]>\"> <!-- ]> -->]>\n<photodata a=\"/>\" b='>'>"
+      "<!-- <a> --><a x=\"/>\"/><b><![CDATA[</b><c>]]></b>&lt;text&gt;<?p <q>?></photodata>",
   };
   for (const char* xml : cases) {
     std::string path = WriteTemp(xml);
@@ -38,18 +41,16 @@ TEST(ChildStream, HandsOutWhatTheDocumentHoldsOneChildAtATime) {
     std::vector<std::string> expected;
     for (const Node& child : document.documentElement().childNodes()) expected.push_back(Describe(child));
 
-    for (auto mode : {ChildStream::Mode::kCheckedFirst, ChildStream::Mode::kSinglePass}) {
-      ChildStream stream;
-      ASSERT_TRUE(stream.Open(path, mode)) << stream.parseError().reason;
-      EXPECT_EQ(stream.root().nodeName(), "photodata");
-      if (mode == ChildStream::Mode::kCheckedFirst) EXPECT_EQ(stream.childCount(), expected.size()) << xml;
-      std::vector<std::string> streamed;
-      for (Node child = stream.Next(); child; child = stream.Next()) streamed.push_back(Describe(child));
-      EXPECT_EQ(streamed, expected) << xml;
-      EXPECT_FALSE(stream.Next());
-      EXPECT_EQ(stream.parseError().errorCode, 0);
-      EXPECT_EQ(stream.FractionRead(), 1.0);
-    }
+    ChildStream stream;
+    ASSERT_TRUE(stream.Open(path)) << stream.parseError().reason;
+    EXPECT_EQ(stream.root().nodeName(), "photodata");
+    EXPECT_EQ(stream.childCount(), expected.size()) << xml;
+    std::vector<std::string> streamed;
+    for (Node child = stream.Next(); child; child = stream.Next()) streamed.push_back(Describe(child));
+    EXPECT_EQ(streamed, expected) << xml;
+    EXPECT_FALSE(stream.Next());
+    EXPECT_EQ(stream.parseError().errorCode, 0);
+    EXPECT_EQ(stream.FractionRead(), 1.0);
     std::filesystem::remove(path);
   }
 }
@@ -75,7 +76,7 @@ std::string BillionLaughs() {
   return xml + "]>\n<photodata><a>1</a><b>&l9;</b></photodata>";
 }
 
-TEST(ChildStream, ASinglePassEndsAtTheFaultAndSaysSo) {
+TEST(ChildStream, AFaultEndsTheStreamAndIsReported) {
   const std::string cases[] = {
       "<photodata><a>1</a><b>2</b><c></photodata>",
       "<photodata><a>1</a></photodata><extra/>",
@@ -86,7 +87,7 @@ TEST(ChildStream, ASinglePassEndsAtTheFaultAndSaysSo) {
   for (const std::string& xml : cases) {
     std::string path = WriteTemp(xml);
     ChildStream stream;
-    if (stream.Open(path, ChildStream::Mode::kSinglePass)) {
+    if (stream.Open(path)) {
       while (stream.Next()) {
       }
     }
@@ -97,19 +98,15 @@ TEST(ChildStream, ASinglePassEndsAtTheFaultAndSaysSo) {
   }
 }
 
-TEST(ChildStream, ABrokenFileYieldsNothing) {
-  // The fault lies after the first children: nothing may be handed out all the same.
-  const char* cases[] = {
-      "<photodata><a>1</a><b>2</b><c></photodata>",
-      "<photodata><a>1</a></photodata><extra/>",
-      "<!DOCTYPE a [<!ENTITY e SYSTEM \"/etc/passwd\">]><photodata>&e;</photodata>",
-      "",
-  };
+TEST(ChildStream, AFileThatFailsBeforeItsRootDoesNotOpen) {
+  const char* cases[] = {"", "not xml", "<?xml version=\"1.0\" encoding=\"x-no-such\"?><a/>",
+                         "<!DOCTYPE a [<!ENTITY e SYSTEM \"/etc/passwd\">]><photodata/>"};
   for (const char* xml : cases) {
     std::string path = WriteTemp(xml);
     ChildStream stream;
     EXPECT_FALSE(stream.Open(path)) << xml;
     EXPECT_NE(stream.parseError().errorCode, 0) << xml;
+    EXPECT_FALSE(stream.root()) << xml;
     EXPECT_FALSE(stream.Next()) << xml;
     std::filesystem::remove(path);
   }

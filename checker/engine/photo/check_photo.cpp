@@ -40,7 +40,7 @@ bool PhotoChecker::Check() {
     return false;
   }
   xml::ChildStream stream;
-  if (!stream.Open(FileName, xml::ChildStream::Mode::kSinglePass)) {
+  if (!stream.Open(FileName)) {
     AddParseError(ErrorLogs(), stream.parseError());
     return false;
   }

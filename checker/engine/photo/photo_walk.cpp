@@ -205,8 +205,9 @@ bool PhotoWalk::Run(xml::ChildStream& stream) {
   // The root's children pass one by one; what their judgement needs is kept without the
   // nodes, which last only until the next child.
   ChildList kept;
+  std::size_t index = 0, count = stream.childCount();
   for (xml::Node node = stream.Next(); node; node = stream.Next()) {
-    Announce(stream.FractionRead());
+    Announce(index++, count);
     if (node.nodeType() != xml::kElement) continue;
     std::string name = node.nodeName();
     const Element* element = definition.Child(name);
@@ -229,11 +230,11 @@ void PhotoWalk::CheckVersion(const xml::Node& root) {
     AddFinding(c_.checker.ErrorLogs(), kError, "DTD バージョンが不明です。", c_.traits.dtdSource);
 }
 
-void PhotoWalk::Announce(double fraction) {
+void PhotoWalk::Announce(std::size_t index, std::size_t count) {
   ProgressSink& progress = *c_.checker.Progress;
   progress.Yield();
   progress.UpdateInfo("写真管理ファイルをチェックしています・・・", "");
-  progress.Progress(fraction);
+  if (count > 1) progress.Progress(static_cast<double>(index) / static_cast<double>(count - 1));
 }
 
 void PhotoWalk::Structure(const xml::Node& node, const Element& definition) {

@@ -89,7 +89,7 @@ class PhotoWalk {
   void CheckPeriodOrder();
   void FillRecord(const Element& definition, const ChildList& children);
   void CheckVersion(const xml::Node& root);
-  void Announce(double fraction);
+  void Announce(std::size_t index, std::size_t count);
   bool IsInPhoto(const Element& element) const;
 
   WalkContext c_;

@@ -82,8 +82,9 @@ bool ImportPhotoXml::ImportXML(ProgressSink& progress) {
   }
   const models::ElementTree* tree = models::TreeOf(edition_.edition);
   if (!tree) return false;
-  // The file is read one root child at a time: a whole document of tens of thousands of
-  // photographs would hold several hundred megabytes.
+  // The file is read one root child at a time, in one pass: a whole document of tens of
+  // thousands of photographs would hold several hundred megabytes. A fault met late leaves
+  // the import uncommitted, so that a broken file imports nothing.
   xml::ChildStream stream;
   if (!stream.Open(PhotoFile)) return true;
 
@@ -105,6 +106,7 @@ bool ImportPhotoXml::ImportXML(ProgressSink& progress) {
     progress.Yield();
     if (abortFlag_) break;
   }
+  if (stream.parseError().errorCode != 0) return true;
   walk.Finish();
   db::RecountFolders(database, db::kXmlFolderLevels);
   import.Commit();
