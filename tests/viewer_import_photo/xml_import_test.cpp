@@ -264,6 +264,9 @@ TEST_F(XmlImport, OpeningFailuresAreReportedAndParseFailuresAreNot) {
   };
   std::string good = WriteFile("good/PHOTO.XML", PhotoFile02(Photo02("1")));
   std::string malformed = WriteFile("bad/PHOTO.XML", PhotoFile02(Photo02("1")).substr(0, 300));
+  // Whole photos first, the fault only at the end: nothing of them may stay.
+  std::string twoPhotos = PhotoFile02(Photo02("1") + Photo02("2"));
+  std::string lateFault = WriteFile("late/PHOTO.XML", twoPhotos.substr(0, twoPhotos.rfind("</")));
   const Case cases[] = {
       {"database missing", [&](ImportPhotoXml& r) { r.DatabaseFile = temp_ / "none.pvw"; r.PhotoFile = good; },
        false, "|データファイルが見つかりません。"},
@@ -282,6 +285,8 @@ TEST_F(XmlImport, OpeningFailuresAreReportedAndParseFailuresAreNot) {
       {"photo file missing", [&](ImportPhotoXml& r) { r.DatabaseFile = database_; r.PhotoFile = temp_ / "none.xml"; },
        true, ""},
       {"photo file cut off", [&](ImportPhotoXml& r) { r.DatabaseFile = database_; r.PhotoFile = malformed; },
+       true, ""},
+      {"photo file without its end", [&](ImportPhotoXml& r) { r.DatabaseFile = database_; r.PhotoFile = lateFault; },
        true, ""},
   };
   for (const Case& c : cases) {
