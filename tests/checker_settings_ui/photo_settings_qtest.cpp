@@ -235,8 +235,9 @@ class PhotoSettings : public QObject {
   void autoSettingSavesTheStandardWithoutAQuestion_data() {
     QTest::addColumn<int>("code");
     QTest::addColumn<QStringList>("expected");  // name=value
-    QTest::newRow("10") << 10 << QStringList{"PicFileSize=1", "DraFileSize=1", "PicFileSizeData=500",
-                                             "ShootDate=1", "DraTitle=0", "PicPixels=0"};
+    QTest::newRow("10") << 10
+                        << QStringList{"PicFileSize=1", "DraFileSize=1", "PicFileSizeData=500",
+                                       "ShootDate=1", "DraTitle=0", "PicPixels=0"};
     QTest::newRow("12") << 12 << QStringList{"PicPixels=1", "PicPixelsData=100", "PicFileSize=1",
                                              "PicFileSizeData=600", "PicFileSizeLw=1",
                                              "PicFileSizeDataL=300", "DraPixels=0"};

@@ -74,7 +74,8 @@ class SettingsEndToEnd : public QObject {
     QTest::addColumn<Change>("change");
     QTest::addColumn<QString>("finding");
     QTest::addColumn<bool>("foundBefore");
-    QTest::newRow("date order off") << QStringList{"--main", "INDE_C03", "--fault", "period-reversed"}
+    QTest::newRow("date order off")
+        << QStringList{"--main", "INDE_C03", "--fault", "period-reversed"}
         << "工事情報のデータチェック設定(&K)" << Change(&DateOrderOff)
         << "工期開始日が工期終了日より後になっています。" << true;
     QTest::newRow("pixel count on") << QStringList{"--main", "INDE_C03", "--photos", "1"}

@@ -26,7 +26,9 @@ inline void UsePrivateStore(QTemporaryDir& home) {
   qputenv("XDG_CONFIG_HOME", home.path().toLocal8Bit());
 }
 
-inline void ForgetStore() { QFile::remove(QString::fromStdString(rv::settings::SettingsFilePath())); }
+inline void ForgetStore() {
+  QFile::remove(QString::fromStdString(rv::settings::SettingsFilePath()));
+}
 
 inline std::string Stored(const std::string& section, const std::string& name) {
   return rv::settings::ReadSetting(kApp, section, name, "absent");

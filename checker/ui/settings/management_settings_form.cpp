@@ -87,7 +87,7 @@ void ManagementCheckSettings::SelectRule(int rule) {
 }
 
 void ManagementCheckSettings::LoadCheckSetting(int code) {
-  bool known = std::find(spec_.editions.begin(), spec_.editions.end(), code) != spec_.editions.end();
+  bool known = std::ranges::find(spec_.editions, code) != spec_.editions.end();
   int edition = known ? code : spec_.fallback;
   SetStandardTypeShown(edition, spec_.EditionName(edition));
   for (std::size_t i = 0; i < spec_.tabs.size(); ++i)

@@ -117,8 +117,8 @@ bool NumberBox::eventFilter(QObject* watched, QEvent* event) {
 void NumberBox::changeEvent(QEvent* event) {
   if (event->type() == QEvent::EnabledChange) {
     QPalette palette = text_->palette();
-    palette.setColor(QPalette::Base,
-                     QApplication::palette().color(isEnabled() ? QPalette::Base : QPalette::Button));
+    QPalette::ColorRole face = isEnabled() ? QPalette::Base : QPalette::Button;
+    palette.setColor(QPalette::Base, QApplication::palette().color(face));
     text_->setPalette(palette);
   }
   QWidget::changeEvent(event);

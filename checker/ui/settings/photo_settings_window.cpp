@@ -210,7 +210,8 @@ void frmCheckPHOTO::LoadCheckSetting(int nType) {
     chkPhoto(i)->setText(Q(code == 1 ? s.code1Caption : s.caption));
   }
   auto read = [this](int i) {
-    chkPhoto(i)->setChecked(StoredNumber(kPhotoSection, kSwitchTable[i].value, kSwitchTable[i].byDefault) != 0);
+    const Switch& s = kSwitchTable[i];
+    chkPhoto(i)->setChecked(StoredNumber(kPhotoSection, s.value, s.byDefault) != 0);
   };
   contents_->setChecked(StoredNumber(kPhotoSection, "Contents", 1) != 0);
   read(0);
@@ -295,7 +296,8 @@ void frmCheckPHOTO::ApplyPairRule(int major, int names) {
 }
 
 void frmCheckPHOTO::ApplyNamesRule(int major, int names) {
-  if (chkPhoto(names)->isChecked() && chkPhoto(names)->isEnabled()) chkPhoto(major)->setChecked(true);
+  if (chkPhoto(names)->isChecked() && chkPhoto(names)->isEnabled())
+    chkPhoto(major)->setChecked(true);
 }
 
 void frmCheckPHOTO::ApplyFolderRule() { chkPhoto(14)->setEnabled(chkPhoto(4)->isChecked()); }
@@ -318,7 +320,9 @@ void frmCheckPHOTO::Save() {
   auto save = [](std::string_view section, std::string_view name, bool on) {
     StoreNumber(section, name, on ? 1 : 0);
   };
-  auto saveSwitch = [&](int i) { save(kPhotoSection, kSwitchTable[i].value, chkPhoto(i)->isChecked()); };
+  auto saveSwitch = [&](int i) {
+    save(kPhotoSection, kSwitchTable[i].value, chkPhoto(i)->isChecked());
+  };
   save(kModeSection, "PHOTO", StandardMode());
   save(kPhotoSection, "Contents", contents_->isChecked());
   for (int i : {0, 1, 2, 3, 4, 14}) saveSwitch(i);
