@@ -30,16 +30,16 @@ void ShowEnabled(QComboBox& list, bool enabled) {
 
 }  // namespace
 
-ManagementCheckSettings::ManagementCheckSettings(const ManagementFormSpec& spec, QWidget* owner)
-    : CheckSettingsDialog(owner, Q(spec.caption), Q(spec.editionLabel)), spec_(spec) {
+ManagementCheckSettings::ManagementCheckSettings(const FormTable& table, QWidget* owner)
+    : CheckSettingsDialog(owner, Q(table.caption), Q(table.editionLabel)), table_(table) {
   std::vector<QVBoxLayout*> pages;
-  for (const TabSpec& tab : spec.tabs) {
+  for (const TabRow& tab : table.tabs) {
     auto* page = new QWidget;
     pages.push_back(new QVBoxLayout(page));
     Tabs()->addTab(page, Q(tab.caption));
   }
-  for (const BoxSpec& box : spec.boxes) {
-    if (box.kind == BoxSpec::kRuleList) {
+  for (const BoxRow& box : table.boxes) {
+    if (box.kind == BoxRow::kRuleList) {
       auto* row = new QWidget;
       auto* layout = new QHBoxLayout(row);
       layout->setContentsMargins(0, 0, 0, 0);
@@ -61,24 +61,24 @@ ManagementCheckSettings::ManagementCheckSettings(const ManagementFormSpec& spec,
   }
   for (QVBoxLayout* page : pages) page->addStretch();
   if (kojiNo_) connect(kojiNo_, &QCheckBox::toggled, this, [this] { ApplyKojiNo(); });
-  LoadCheckSetting(spec.fallback);
+  LoadCheckSetting(table.fallback);
 }
 
 QCheckBox* ManagementCheckSettings::Box(std::string_view value, std::string_view section) const {
-  for (std::size_t i = 0; i < spec_.boxes.size(); ++i) {
-    const BoxSpec& box = spec_.boxes[i];
-    if (box.kind == BoxSpec::kBox && box.value == value && box.section == section && Shown(box))
+  for (std::size_t i = 0; i < table_.boxes.size(); ++i) {
+    const BoxRow& box = table_.boxes[i];
+    if (box.kind == BoxRow::kBox && box.value == value && box.section == section && Shown(box))
       return static_cast<QCheckBox*>(widgets_[i]);
   }
   return nullptr;
 }
 
-std::string_view ManagementCheckSettings::SectionOf(const BoxSpec& box) const {
-  return box.section.empty() ? spec_.section : box.section;
+std::string_view ManagementCheckSettings::SectionOf(const BoxRow& box) const {
+  return box.section.empty() ? table_.section : box.section;
 }
 
 int ManagementCheckSettings::StandardRule() const {
-  return Holds(spec_.firstRuleIn, StandardType()) ? 1 : 3;
+  return Holds(table_.firstRuleIn, StandardType()) ? 1 : 3;
 }
 
 void ManagementCheckSettings::SelectRule(int rule) {
@@ -87,32 +87,32 @@ void ManagementCheckSettings::SelectRule(int rule) {
 }
 
 void ManagementCheckSettings::LoadCheckSetting(int code) {
-  bool known = std::ranges::find(spec_.editions, code) != spec_.editions.end();
-  int edition = known ? code : spec_.fallback;
-  SetStandardTypeShown(edition, spec_.EditionName(edition));
-  for (std::size_t i = 0; i < spec_.tabs.size(); ++i)
-    Tabs()->setTabVisible(static_cast<int>(i), Holds(spec_.tabs[i].shown, edition));
-  for (std::size_t i = 0; i < spec_.boxes.size(); ++i) {
-    const BoxSpec& box = spec_.boxes[i];
+  bool known = std::ranges::find(table_.editions, code) != table_.editions.end();
+  int edition = known ? code : table_.fallback;
+  SetStandardTypeShown(edition, table_.EditionName(edition));
+  for (std::size_t i = 0; i < table_.tabs.size(); ++i)
+    Tabs()->setTabVisible(static_cast<int>(i), Holds(table_.tabs[i].shown, edition));
+  for (std::size_t i = 0; i < table_.boxes.size(); ++i) {
+    const BoxRow& box = table_.boxes[i];
     widgets_[i]->setHidden(!Shown(box));
     if (!Shown(box)) continue;
-    int byDefault = box.kind == BoxSpec::kRuleList ? StandardRule()
+    int byDefault = box.kind == BoxRow::kRuleList ? StandardRule()
                                                    : Holds(box.tickedByDefault, edition) ? 1 : 0;
     int stored = StoredNumber(SectionOf(box), box.value, byDefault);
-    if (box.kind == BoxSpec::kRuleList)
+    if (box.kind == BoxRow::kRuleList)
       SelectRule(stored);
     else
       static_cast<QCheckBox*>(widgets_[i])->setChecked(stored != 0);
   }
-  SetModeBox(StoredNumber(kModeSection, spec_.modeValue, 1) != 0);
+  SetModeBox(StoredNumber(kModeSection, table_.modeValue, 1) != 0);
   ApplyMode();
 }
 
 void ManagementCheckSettings::ApplyMode() {
   bool standard = StandardMode();
-  for (std::size_t i = 0; i < spec_.boxes.size(); ++i) {
-    const BoxSpec& box = spec_.boxes[i];
-    if (!Shown(box) || box.kind != BoxSpec::kBox) continue;
+  for (std::size_t i = 0; i < table_.boxes.size(); ++i) {
+    const BoxRow& box = table_.boxes[i];
+    if (!Shown(box) || box.kind != BoxRow::kBox) continue;
     auto* check = static_cast<QCheckBox*>(widgets_[i]);
     bool locked = Holds(box.locked, StandardType());
     // A free box is enabled in both modes, also when the previous edition had locked it.
@@ -132,11 +132,11 @@ void ManagementCheckSettings::ApplyKojiNo() {
 }
 
 void ManagementCheckSettings::Save() {
-  StoreNumber(kModeSection, spec_.modeValue, StandardMode() ? 1 : 0);
-  for (std::size_t i = 0; i < spec_.boxes.size(); ++i) {
-    const BoxSpec& box = spec_.boxes[i];
+  StoreNumber(kModeSection, table_.modeValue, StandardMode() ? 1 : 0);
+  for (std::size_t i = 0; i < table_.boxes.size(); ++i) {
+    const BoxRow& box = table_.boxes[i];
     if (!Shown(box)) continue;
-    int value = box.kind == BoxSpec::kRuleList
+    int value = box.kind == BoxRow::kRuleList
                     ? ruleList_->currentIndex() + 1
                     : static_cast<QCheckBox*>(widgets_[i])->isChecked() ? 1 : 0;
     StoreNumber(SectionOf(box), box.value, value);
@@ -145,10 +145,10 @@ void ManagementCheckSettings::Save() {
 
 void ManagementCheckSettings::ResetPage(int page) {
   if (!Tabs()->isTabVisible(page)) return;
-  for (std::size_t i = 0; i < spec_.boxes.size(); ++i) {
-    const BoxSpec& box = spec_.boxes[i];
+  for (std::size_t i = 0; i < table_.boxes.size(); ++i) {
+    const BoxRow& box = table_.boxes[i];
     if (box.tab != page || !Shown(box)) continue;
-    if (box.kind == BoxSpec::kRuleList) {
+    if (box.kind == BoxRow::kRuleList) {
       if (ruleList_->isEnabled()) SelectRule(StandardRule());
       continue;
     }

@@ -33,7 +33,7 @@ constexpr bool Holds(EditionSet set, int code) {
   return code >= 0 && code < 32 && (set & (EditionSet{1} << code)) != 0;
 }
 
-struct BoxSpec {
+struct BoxRow {
   enum Kind { kBox, kRuleList };
   int tab;
   std::string_view value;
@@ -46,12 +46,12 @@ struct BoxSpec {
   Kind kind = kBox;
 };
 
-struct TabSpec {
+struct TabRow {
   std::string_view caption;
   EditionSet shown = kAllEditions;
 };
 
-struct ManagementFormSpec {
+struct FormTable {
   std::string_view caption;
   std::string_view editionLabel;
   std::string_view (*EditionName)(int code);
@@ -59,8 +59,8 @@ struct ManagementFormSpec {
   int fallback;
   std::string_view modeValue;
   std::string_view section;
-  std::span<const TabSpec> tabs;
-  std::span<const BoxSpec> boxes;
+  std::span<const TabRow> tabs;
+  std::span<const BoxRow> boxes;
   // The 工事番号 rule the standard prescribes: the first in these editions, else the third.
   EditionSet firstRuleIn = kNoEdition;
 };
@@ -77,19 +77,19 @@ class ManagementCheckSettings : public CheckSettingsDialog {
   QComboBox* RuleList() const { return ruleList_; }
 
  protected:
-  ManagementCheckSettings(const ManagementFormSpec& spec, QWidget* owner);
+  ManagementCheckSettings(const FormTable& table, QWidget* owner);
 
  private:
   void ApplyMode() override;
   void Save() override;
   void ResetPage(int page) override;
   void ApplyKojiNo();
-  bool Shown(const BoxSpec& box) const { return Holds(box.shown, StandardType()); }
-  std::string_view SectionOf(const BoxSpec& box) const;
+  bool Shown(const BoxRow& box) const { return Holds(box.shown, StandardType()); }
+  std::string_view SectionOf(const BoxRow& box) const;
   int StandardRule() const;
   void SelectRule(int rule);
 
-  const ManagementFormSpec& spec_;
+  const FormTable& table_;
   std::vector<QWidget*> widgets_;  // one per box of the table: a check box or the rule row
   QComboBox* ruleList_ = nullptr;
   QLabel* ruleLabel_ = nullptr;

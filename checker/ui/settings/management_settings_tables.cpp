@@ -9,7 +9,7 @@ namespace {
 
 constexpr EditionSet kAll = kAllEditions;
 constexpr EditionSet kNone = kNoEdition;
-constexpr auto kRule = BoxSpec::kRuleList;
+constexpr auto kRule = BoxRow::kRuleList;
 
 // Construction editions: machinery works and the sewage works agency.
 constexpr EditionSet kMachineryC = Editions({16, 18});
@@ -21,21 +21,21 @@ constexpr EditionSet kSewageD = Editions({14});
 constexpr std::string_view kCJ01 = "dtchk\\INDEX_CJ01";
 constexpr std::string_view kDJ01 = "dtchk\\INDEX_DJ01";
 
-std::vector<BoxSpec> Join(std::initializer_list<std::span<const BoxSpec>> parts) {
-  std::vector<BoxSpec> boxes;
-  for (std::span<const BoxSpec> part : parts) boxes.insert(boxes.end(), part.begin(), part.end());
+std::vector<BoxRow> Join(std::initializer_list<std::span<const BoxRow>> parts) {
+  std::vector<BoxRow> boxes;
+  for (std::span<const BoxRow> part : parts) boxes.insert(boxes.end(), part.begin(), part.end());
   return boxes;
 }
 
 // The head of the first tab of every construction window.
-constexpr BoxSpec kContractHead[] = {
+constexpr BoxRow kContractHead[] = {
     {0, "Contents", "各項目の使用文字、文字数、入力規則をチェックする(&E)", kAll, kAll, kAll, kAll},
     {0, "Nendo", "発注年度を必須記入にする(&Y)", kAll, kAll, kAll, kAll},
     {0, "KojiNo", "工事番号を必須記入にする(&N)", kAll, kAll, kAll, kAll},
     {0, "KojiNoType", "工事番号のチェック方式(&T):", kAll, kNone, kAll, kNone, {}, kRule},
 };
 
-constexpr BoxSpec kOrdererC[] = {
+constexpr BoxRow kOrdererC[] = {
     {2, "Order1", "発注者-大分類を必須記入にする(&L)", kAll, kAll, kAll, kAll},
     {2, "Order2", "発注者-中分類を必須記入にする(&M)", kAll, kAll, kAll, kAll},
     {2, "Order3", "発注者-小分類を必須記入にする(&S)", kAll, kAll, kAll, kAll},
@@ -44,7 +44,7 @@ constexpr BoxSpec kOrdererC[] = {
 };
 
 // The second tab of the edition 02 windows.
-constexpr BoxSpec kLocation02[] = {
+constexpr BoxRow kLocation02[] = {
     {1, "PlacePS", "起点側測点が明確になっている(&F)", kAll, kNone, kNone, kNone},
     {1, "PlacePE", "終点側測点が明確になっている(&T)", kAll, kNone, kNone, kNone},
     {1, "PlaceMS", "起点側距離標が明確になっている(&P)", kAll, kNone, kNone, kNone},
@@ -57,7 +57,7 @@ constexpr BoxSpec kLocation02[] = {
 };
 
 // The orderer and service tabs of both service windows.
-constexpr BoxSpec kOrdererAndServiceD[] = {
+constexpr BoxRow kOrdererAndServiceD[] = {
     {2, "OrderCode", "発注者機関コードを必須記入にする(&L)", kAll, kAll, kAll, kAll},
     {2, "OrderName", "発注者機関事務所名を必須記入にする(&M)", kAll, kAll, kAll, kAll},
     {2, "CompName", "受注者名を必須記入にする(&S)", kAll, kAll, kAll, kAll},
@@ -69,7 +69,7 @@ constexpr BoxSpec kOrdererAndServiceD[] = {
     {3, "Reserve", "予備を記入する(&E)", kAll, kNone, kNone, kNone},
 };
 
-constexpr BoxSpec kC03Rest[] = {
+constexpr BoxRow kC03Rest[] = {
     {0, "KojiName", "工事名称を必須記入にする(&K)", kAll, kAll, kAll, kAll},
     {0, "CorinsVersion", "工事実績システムバージョン番号を必須記入にする(&L)", kAll, kAll, kAll, kAll},
     {0, "Bunya", "工事分野を必須記入にする(&P)", kAll, kAll, kAll, kAll},
@@ -103,7 +103,7 @@ constexpr BoxSpec kC03Rest[] = {
 // edition 19 writes twelve into a section of their own.
 constexpr EditionSet k17 = Editions({17});
 constexpr EditionSet k19 = Editions({19});
-constexpr BoxSpec kC03Tail[] = {
+constexpr BoxRow kC03Tail[] = {
     {2, "CompCode", "発注者により請負者コードが定められている(&D)", kAll, kNone, kNone, kNone},
     {2, "Reserve", "予備を記入する(&E)", kAll, kNone, kNone, kNone},
     {3, "Reserve_JS1", "都市名（委託団体名）を必須記入にする(&G)", k17, kAll, kAll, kAll},
@@ -123,7 +123,7 @@ constexpr BoxSpec kC03Tail[] = {
     {3, "CntDrawing", "提出ファイル数を必須記入にする(&F)", k19, kAll, kAll, kAll, kCJ01},
 };
 
-constexpr BoxSpec kC02Rest[] = {
+constexpr BoxRow kC02Rest[] = {
     {0, "Kasen", "路線水系名等が明確になっている(&L)", kAll, kNone, kNone, kNone},
     {0, "KojiName", "工事名称を必須記入にする(&K)", kAll, kAll, kAll, kAll},
     {0, "Bunya", "工事分野を必須記入にする(&P)", kAll, kAll, kAll, kAll},
@@ -138,12 +138,12 @@ constexpr BoxSpec kC02Rest[] = {
 
 // The highway company editions fix the contractor code.
 constexpr EditionSet kHighway = Editions({4, 5, 15});
-constexpr BoxSpec kC02Tail[] = {
+constexpr BoxRow kC02Tail[] = {
     {2, "CompCode", "発注者により請負者コードが定められている(&D)", kAll, kNone, kHighway, kHighway},
     {2, "Reserve", "予備を記入する(&S)", kAll, kNone, kNone, kNone},
 };
 
-constexpr BoxSpec kD03Head[] = {
+constexpr BoxRow kD03Head[] = {
     {0, "Contents", "各項目の使用文字、文字数、入力規則をチェックする(&E)", kAll, kAll, kAll, kAll},
     {0, "TecrisVersion", "業務実績システムバージョン番号を必須記入にする(&Y)", kAll, kAll, kAll, kAll},
     {0, "Tecris", "業務実績システム登録番号を必須記入にする(&T)", kAll, kAll, kAll, kAll},
@@ -170,7 +170,7 @@ constexpr BoxSpec kD03Head[] = {
     {1, "PlaceME", "終点側距離標が明確になっている(&D)", ~kSewageD, kNone, kNone, kNone},
 };
 
-constexpr BoxSpec kD03Agency[] = {
+constexpr BoxRow kD03Agency[] = {
     {4, "Group", "都市名（委託団体名）を必須記入にする(&G)", kSewageD, kAll, kAll, kAll, kDJ01},
     {4, "ProCode", "プロジェクトコードを必須記入にする(&P)", kSewageD, kAll, kAll, kAll, kDJ01},
     {4, "KojiPrice", "契約金額を必須記入にする(&M)", kSewageD, kAll, kAll, kAll, kDJ01},
@@ -185,7 +185,7 @@ constexpr BoxSpec kD03Agency[] = {
     {4, "CntReport", "実施設計成果物提出ファイル数を必須記入にする(&R)", kSewageD, kAll, kAll, kAll, kDJ01},
 };
 
-constexpr BoxSpec kD02Head[] = {
+constexpr BoxRow kD02Head[] = {
     {0, "Contents", "各項目の使用文字、文字数、入力規則をチェックする(&E)", kAll, kAll, kAll, kAll},
     {0, "Tecris", "TECRIS登録番号を必須記入にする(&T)", kAll, kAll, kAll, kAll},
     {0, "SekkeiCode", "設計書コードを必須記入にする(&N)", kAll, kAll, kAll, kAll},
@@ -198,7 +198,7 @@ constexpr BoxSpec kD02Head[] = {
     {0, "KikanEnd", "履行期間-完了を必須記入にする(&C)", kAll, kAll, kAll, kAll},
 };
 
-constexpr BoxSpec kPRest[] = {
+constexpr BoxRow kPRest[] = {
     {0, "Kasen", "河川-路線名等が明確になっている(&R)", kAll, kNone, kNone, kNone},
     {0, "KojiName", "工事名称を必須記入にする(&K)", kAll, kAll, kAll, kAll},
     {0, "Place", "工事箇所を必須記入にする(&P)", kAll, kAll, kAll, kAll},
@@ -211,14 +211,14 @@ constexpr BoxSpec kPRest[] = {
     {1, "CompCode", "発注者により請負者コードが定められている(&D)", kAll, kNone, kNone, kNone},
 };
 
-constexpr TabSpec kC03Tabs[] = {{"工事件名等"}, {"場所/施設情報"}, {"発注者/請負者情報 /予備"},
+constexpr TabRow kC03Tabs[] = {{"工事件名等"}, {"場所/施設情報"}, {"発注者/請負者情報 /予備"},
                                 {"JSファイル", kSewageC}};
-constexpr TabSpec kC02Tabs[] = {{"工事件名等"}, {"場所/施設情報"}, {"発注者/請負者情報"}};
-constexpr TabSpec kD03Tabs[] = {{"業務件名等"}, {"場所/施設情報"}, {"発注者/受注者情報 "},
+constexpr TabRow kC02Tabs[] = {{"工事件名等"}, {"場所/施設情報"}, {"発注者/請負者情報"}};
+constexpr TabRow kD03Tabs[] = {{"業務件名等"}, {"場所/施設情報"}, {"発注者/受注者情報 "},
                                 {"業務情報"}, {"JSファイル", kSewageD}};
-constexpr TabSpec kD02Tabs[] = {{"業務件名等"}, {"場所/施設情報"}, {"発注者/受注者情報 "},
+constexpr TabRow kD02Tabs[] = {{"業務件名等"}, {"場所/施設情報"}, {"発注者/受注者情報 "},
                                 {"業務情報"}};
-constexpr TabSpec kPTabs[] = {{"工事件名等"}, {"発注者/請負者情報"}};
+constexpr TabRow kPTabs[] = {{"工事件名等"}, {"発注者/請負者情報"}};
 
 constexpr int kC03Codes[] = {6, 7, 10, 11, 16, 17, 18, 19};
 constexpr int kC02Codes[] = {1, 2, 4, 5, 15};
@@ -229,45 +229,45 @@ constexpr int kPCodes[] = {8, 9, 12, 13};
 constexpr std::string_view kConstructionCaption = "工事情報の提出データチェック設定";
 constexpr std::string_view kServiceCaption = "業務情報の提出データチェック設定";
 
-const ManagementFormSpec& C03() {
-  static const std::vector<BoxSpec> boxes = Join({kContractHead, kC03Rest, kOrdererC, kC03Tail});
-  static const ManagementFormSpec spec{kConstructionCaption, "適用要領 :", &detection::IndexCName,
+const FormTable& C03() {
+  static const std::vector<BoxRow> boxes = Join({kContractHead, kC03Rest, kOrdererC, kC03Tail});
+  static const FormTable table{kConstructionCaption, "適用要領 :", &detection::IndexCName,
                                        kC03Codes, 6, "INDEX_C", "dtchk\\INDEX_C03",
                                        kC03Tabs, boxes};
-  return spec;
+  return table;
 }
 
-const ManagementFormSpec& C02() {
-  static const std::vector<BoxSpec> boxes =
+const FormTable& C02() {
+  static const std::vector<BoxRow> boxes =
       Join({kContractHead, kC02Rest, kLocation02, kOrdererC, kC02Tail});
-  static const ManagementFormSpec spec{kConstructionCaption, "適用要領 :", &detection::IndexCName,
+  static const FormTable table{kConstructionCaption, "適用要領 :", &detection::IndexCName,
                                        kC02Codes, 1, "INDEX_C", "dtchk\\INDEX_C02",
                                        kC02Tabs, boxes, kAll};
-  return spec;
+  return table;
 }
 
-const ManagementFormSpec& D03() {
-  static const std::vector<BoxSpec> boxes = Join({kD03Head, kOrdererAndServiceD, kD03Agency});
-  static const ManagementFormSpec spec{kServiceCaption, "適用要領 :", &detection::IndexDName,
+const FormTable& D03() {
+  static const std::vector<BoxRow> boxes = Join({kD03Head, kOrdererAndServiceD, kD03Agency});
+  static const FormTable table{kServiceCaption, "適用要領 :", &detection::IndexDName,
                                        kD03Codes, 4, "INDEX_D", "dtchk\\INDEX_D03",
                                        kD03Tabs, boxes};
-  return spec;
+  return table;
 }
 
-const ManagementFormSpec& D02() {
-  static const std::vector<BoxSpec> boxes = Join({kD02Head, kLocation02, kOrdererAndServiceD});
-  static const ManagementFormSpec spec{kServiceCaption, "適用要領 :", &detection::IndexDName,
+const FormTable& D02() {
+  static const std::vector<BoxRow> boxes = Join({kD02Head, kLocation02, kOrdererAndServiceD});
+  static const FormTable table{kServiceCaption, "適用要領 :", &detection::IndexDName,
                                        kD02Codes, 1, "INDEX_D", "dtchk\\INDEX_D02",
                                        kD02Tabs, boxes};
-  return spec;
+  return table;
 }
 
-const ManagementFormSpec& P() {
-  static const std::vector<BoxSpec> boxes = Join({kContractHead, kPRest});
-  static const ManagementFormSpec spec{kConstructionCaption, "適用基準 :", &detection::IndexCName,
+const FormTable& P() {
+  static const std::vector<BoxRow> boxes = Join({kContractHead, kPRest});
+  static const FormTable table{kConstructionCaption, "適用基準 :", &detection::IndexCName,
                                        kPCodes, 9, "INDEX_C", "dtchk\\INDEX_P",
                                        kPTabs, boxes, Editions({8})};
-  return spec;
+  return table;
 }
 
 }  // namespace
