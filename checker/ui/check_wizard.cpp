@@ -287,6 +287,8 @@ QWidget* frmCheckWizard::BuildChoicePage() {
   optCustom_->setObjectName("optCustom");
   cmdIndexSettings_ = Button("cmdIndexSettings", QStringLiteral("工事情報のデータチェック設定(&K)"));
   cmdPhotoSettings_ = Button("cmdPhotoSettings", QStringLiteral("写真情報のデータチェック設定(&P)"));
+  cmdIndexSettings_->setEnabled(false);
+  cmdPhotoSettings_->setEnabled(false);
   connect(optCustom_, &QRadioButton::toggled, this, [this](bool custom) {
     cmdIndexSettings_->setEnabled(custom);
     cmdPhotoSettings_->setEnabled(custom);

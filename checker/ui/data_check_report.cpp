@@ -272,8 +272,7 @@ void frmDataCheckReport::CopySelection() {
 }
 
 void frmDataCheckReport::SaveSelection() {
-  QString text = SelectionText(',', "\r\n");
-  if (text.isEmpty()) {
+  if (SelectionText(',', "\r\n").isEmpty()) {
     QMessageBox::warning(this, QStringLiteral("データがありません"),
                          QStringLiteral("保存するデータがありません。"));
     return;
@@ -285,8 +284,11 @@ void frmDataCheckReport::SaveSelection() {
   dialog.setNameFilters({QStringLiteral("CSV ファイル (*.CSV)"),
                          QStringLiteral("すべてのファイル (*.*)")});
   dialog.setDefaultSuffix("CSV");
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
-  QString path = dialog.selectedFiles().first();
+  if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
+    SaveSelectionTo(dialog.selectedFiles().first());
+}
+
+void frmDataCheckReport::SaveSelectionTo(const QString& path) {
   // The report is never written into the delivery it is about.
   if (run_ != nullptr && LiesInside(path, Q(run_->PathRoot))) {
     QMessageBox::warning(this, windowTitle(),
@@ -295,13 +297,14 @@ void frmDataCheckReport::SaveSelection() {
     return;
   }
   // A spreadsheet on a Japanese desktop reads code page 932 with CR LF line ends.
-  std::string bytes = cp932::FromUtf8((text + "\r\n").toStdString());
+  std::string bytes = cp932::FromUtf8((SelectionText(',', "\r\n") + "\r\n").toStdString());
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly) ||
       file.write(bytes.data(), static_cast<qint64>(bytes.size())) !=
           static_cast<qint64>(bytes.size()) ||
       !file.commit()) {
-    RaiseError({error_code::kPathFileAccessError, file.errorString().toStdString(), "RVXMLCHK", "", 0});
+    RaiseError({error_code::kPathFileAccessError, file.errorString().toStdString(), "RVXMLCHK",
+                "", 0});
     ReportPendingError();
   }
 }

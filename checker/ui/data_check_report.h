@@ -40,7 +40,9 @@ class frmDataCheckReport : public QMainWindow, public check::CheckReportWindow {
   // The chosen cells of the shown list, cells separated by tabs.
   QString SelectionText(QChar separator, const QString& lineBreak) const;
   void CopySelection();
+  // Asks for the file, then saves into it.
   void SaveSelection();
+  void SaveSelectionTo(const QString& path);
   // Opens the column dialog and, after OK, rebuilds the photo list.
   void EditColumns();
   const PhotoColumns& Columns() const { return columns_; }
