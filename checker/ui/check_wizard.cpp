@@ -210,7 +210,7 @@ frmCheckWizard::frmCheckWizard(const QString& path, QWidget* parent)
           [this] { EnterPage(std::max(static_cast<int>(kStart), CurrentPage() - 1)); });
   connect(cmdCancel_, &QPushButton::clicked, this, &frmCheckWizard::CancelPressed);
 
-  resize(widgets::TwipsToPixels(8670, 5025).expandedTo(minimumSizeHint()));
+  resize(widgets::TwipsToPixels(8670, 5025).expandedTo(sizeHint()));
   widgets::PlaceCentred(*this, 3.0);
   optStandard_->setChecked(true);
   if (!path.isEmpty()) {
@@ -260,6 +260,8 @@ QWidget* frmCheckWizard::BuildSourcePage() {
     values_[i] = new QLabel;
     values_[i]->setObjectName(QStringLiteral("lblValue%1").arg(i));
     values_[i]->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // An empty value keeps its line, so that the frame does not shrink before a detection.
+    values_[i]->setMinimumHeight(values_[i]->fontMetrics().height());
     pairs->addRow(captions_[i], values_[i]);
   }
 
