@@ -157,7 +157,8 @@ bool DeclaresExternalEntity(xmlDocPtr doc) {
 void RecordFirstError(ParseError& parseError, const xmlError* error) {
   if (!error || error->level < XML_ERR_ERROR || parseError.errorCode != 0) return;
   parseError.errorCode = error->code;
-  parseError.reason = error->message ? error->message : "the document is not well formed";
+  // Messages quote the document in pieces cut at a byte count.
+  parseError.reason = error->message ? ValidUtf8(error->message) : "the document is not well formed";
   while (!parseError.reason.empty() && (parseError.reason.back() == '\n' || parseError.reason.back() == ' '))
     parseError.reason.pop_back();
   parseError.Line = error->line;
@@ -519,7 +520,11 @@ bool ChildStream::Open(const std::string& path) {
   xmlTextReaderSetStructuredErrorHandler(reader, RecordReaderError, &error_);
   while (xmlTextReaderRead(reader) == 1) {
     int type = xmlTextReaderNodeType(reader);
-    if (type == XML_READER_TYPE_DOCUMENT_TYPE && DeclaresExternalEntity(xmlTextReaderCurrentDoc(reader))) {
+    // The declaration's document is reached through its node: asking the reader for the
+    // document would make it keep every node it reads, and never free the document.
+    xmlNodePtr declaration = xmlTextReaderCurrentNode(reader);
+    if (type == XML_READER_TYPE_DOCUMENT_TYPE && declaration &&
+        DeclaresExternalEntity(declaration->doc)) {
       RefuseExternalEntity(error_, xmlTextReaderGetParserLineNumber(reader),
                            xmlTextReaderGetParserColumnNumber(reader));
       return Fail();

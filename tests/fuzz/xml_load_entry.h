@@ -1,5 +1,6 @@
 // Fuzz entry: arbitrary bytes loaded as a management file, and every node of what loads
-// walked the way the readers walk it.
+// walked the way the readers walk it; the same bytes read as a stream of the root's children,
+// which must agree with the whole document.
 #pragma once
 
 #include <string_view>
@@ -23,19 +24,50 @@ inline void WalkNode(const xml::Node& node) {
   for (const xml::Node& child : children) WalkNode(child);
 }
 
-inline void FuzzXmlLoad(std::string_view input) {
-  xml::Document document;
-  if (!document.LoadXml(input)) {
-    const xml::ParseError& error = document.parseError();
-    if (error.errorCode == 0) Fail("failed load without an error code");
-    ExpectUtf8(error.reason, "error reason is not UTF-8");
-    ExpectUtf8(error.SrcText, "error line is not UTF-8");
-    error.HexCode();
+inline void ExpectReported(const xml::ParseError& error) {
+  if (error.errorCode == 0) Fail("failure without an error code");
+  ExpectUtf8(error.reason, "error reason is not UTF-8");
+  ExpectUtf8(error.SrcText, "error line is not UTF-8");
+  error.HexCode();
+}
+
+// The stream hands out what the document holds, or fails where the document fails.
+inline void StreamLikeDocument(std::string_view input, const xml::Document& document) {
+  ScratchFolder& scratch = Scratch();
+  xml::ChildStream stream;
+  if (!stream.Open(scratch.Write("stream.xml", input))) {
+    ExpectReported(stream.parseError());
+    if (document.parseError().errorCode == 0) Fail("stream fails on a document that loads");
     return;
   }
-  if (document.parseError().errorCode != 0) Fail("successful load with an error code");
-  for (const xml::Node& node : document.childNodes()) WalkNode(node);
-  document.documentElement();
+  xml::NodeList children = document.documentElement().childNodes();
+  std::size_t handedOut = 0;
+  for (xml::Node child = stream.Next(); child; child = stream.Next(), ++handedOut) {
+    WalkNode(child);
+    double fraction = stream.FractionRead();
+    if (!(fraction >= 0 && fraction <= 1)) Fail("fraction read outside 0 to 1");
+    if (handedOut < children.size() && child.nodeName() != children[handedOut].nodeName())
+      Fail("stream and document disagree on a child");
+  }
+  if (stream.parseError().errorCode != 0) {
+    ExpectReported(stream.parseError());
+    if (document.parseError().errorCode == 0) Fail("stream fails on a document that loads");
+    return;
+  }
+  if (document.parseError().errorCode != 0) Fail("stream reads a document that fails");
+  if (handedOut != children.size() || handedOut != stream.childCount())
+    Fail("stream and document disagree on the number of children");
+}
+
+inline void FuzzXmlLoad(std::string_view input) {
+  xml::Document document;
+  if (document.LoadXml(input)) {
+    if (document.parseError().errorCode != 0) Fail("successful load with an error code");
+    for (const xml::Node& node : document.childNodes()) WalkNode(node);
+  } else {
+    ExpectReported(document.parseError());
+  }
+  StreamLikeDocument(input, document);
 }
 
 }  // namespace rv::fuzz
