@@ -47,4 +47,15 @@ int CountBySource(const ErrLogs& logs, int source) {
   return count;
 }
 
+std::string FindingText(const ErrLog& finding) {
+  static constexpr std::string_view kPrefixes[] = {"[注意]", "[警告]", "[エラー]"};
+  std::string text;
+  if (finding.ErrType >= kNote && finding.ErrType <= kError) {
+    text = kPrefixes[finding.ErrType - kNote];
+    if (finding.SrcID1 == kSupplementFile) text += "(JS項目)";
+    text += ' ';
+  }
+  return text + finding.ErrMessage;
+}
+
 }  // namespace rv::check

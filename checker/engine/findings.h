@@ -32,6 +32,10 @@ void AddParseError(ErrLogs& logs, const xml::ParseError& error);
 void ReportRuleFindings(ErrLogs& logs, RuleCodes codes, int source, int itemNumber,
                         std::string_view itemName);
 
+// A finding as the report lists it: the severity prefix ("[注意] ", "[警告] ", "[エラー] ",
+// with "(JS項目)" before the blank for the supplementary file) and the message.
+std::string FindingText(const ErrLog& finding);
+
 // Findings by source, walking the whole list.
 int CountBySource(const ErrLogs& logs, int source);
 

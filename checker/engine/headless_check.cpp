@@ -34,14 +34,6 @@ std::string JsonString(std::string_view text) {
   return json + "\"";
 }
 
-std::string SeverityPrefix(const ErrLog& finding) {
-  static const char* const kNames[] = {"[注意]", "[警告]", "[エラー]"};
-  if (finding.ErrType < kNote || finding.ErrType > kError) return {};
-  std::string prefix = kNames[finding.ErrType - kNote];
-  if (finding.SrcID1 == kSupplementFile) prefix += "(JS項目)";
-  return prefix + " ";
-}
-
 // Progress on a terminal: one line that is rewritten.
 class TerminalProgress : public DataCheckEvents {
  public:
@@ -126,7 +118,7 @@ std::string JsonReport(const ReportHeader& header, const ErrLogs& findings) {
 std::string TextReport(const ErrLogs& findings) {
   std::string text;
   for (const ErrLog& finding : findings) {
-    std::string line = SeverityPrefix(finding) + finding.ErrMessage;
+    std::string line = FindingText(finding);
     for (char& c : line)
       if (c == '\r' || c == '\n') c = ' ';
     text += line + '\n';

@@ -593,7 +593,7 @@ QString frmCheckWizard::RunSummary() {
   // they are named here so that the failure is not passed over.
   QStringList fileFindings;
   for (const ErrLog& finding : run->ErrorLogs())
-    if (finding.SrcID1 == check::kFileLevel) fileFindings << Q(FindingText(finding));
+    if (finding.SrcID1 == check::kFileLevel) fileFindings << Q(check::FindingText(finding));
   return found + fileFindings.join('\n');
 }
 

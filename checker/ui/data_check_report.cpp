@@ -201,10 +201,10 @@ void frmDataCheckReport::CreateLog() {
       if (++seen % kYieldEvery == 0) QApplication::processEvents();
       switch (finding.SrcID1) {
         case check::kManagementFile:
-          index_.AddRow({Q(FindingText(finding))}, finding.SrcID2);
+          index_.AddRow({Q(check::FindingText(finding))}, finding.SrcID2);
           break;
         case check::kSupplementFile:
-          index_.AddRow({Q(FindingText(finding))}, -finding.SrcID2);
+          index_.AddRow({Q(check::FindingText(finding))}, -finding.SrcID2);
           break;
         case check::kPhotoFile: {
           const records::PicInfo3* photo =

@@ -131,19 +131,8 @@ void WritePhotoColumns(const PhotoColumns& columns) {
   settings::WriteBinarySetting(kAppKey, kSection, kValueName, PhotoColumnsBytes(columns));
 }
 
-std::string FindingText(const ErrLog& finding) {
-  static constexpr std::string_view kPrefixes[] = {"[注意]", "[警告]", "[エラー]"};
-  std::string text;
-  if (finding.ErrType >= check::kNote && finding.ErrType <= check::kError) {
-    text = kPrefixes[finding.ErrType - check::kNote];
-    if (finding.SrcID1 == check::kSupplementFile) text += "(JS項目)";
-    text += ' ';
-  }
-  return text + finding.ErrMessage;
-}
-
 std::string PhotoColumnText(int kind, const ErrLog& finding, const records::PicInfo3* photo) {
-  if (kind == 0) return FindingText(finding);
+  if (kind == 0) return check::FindingText(finding);
   if (kind < 0 || kind >= kPhotoColumnKinds || photo == nullptr) return {};
   return photo->*kKinds[kind].member;
 }

@@ -42,7 +42,6 @@ PhotoColumns ReadPhotoColumns();
 void WritePhotoColumns(const PhotoColumns& columns);
 
 // The severity prefix and message of a finding as the report lists it.
-std::string FindingText(const ErrLog& finding);
 // The text of one column for a finding about photo (nullptr: no record).
 std::string PhotoColumnText(int kind, const ErrLog& finding, const records::PicInfo3* photo);
 
