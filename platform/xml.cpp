@@ -521,7 +521,7 @@ bool ChildStream::Open(const std::string& path) {
   while (xmlTextReaderRead(reader) == 1) {
     int type = xmlTextReaderNodeType(reader);
     // The declaration's document is reached through its node: asking the reader for the
-    // document would make it keep every node it reads, and never free the document.
+    // document hands it to the caller, and the reader would never free it.
     xmlNodePtr declaration = xmlTextReaderCurrentNode(reader);
     if (type == XML_READER_TYPE_DOCUMENT_TYPE && declaration &&
         DeclaresExternalEntity(declaration->doc)) {
