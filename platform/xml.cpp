@@ -214,7 +214,26 @@ void EmptyDocument(ParseError& error) {
   error.reason = "the document is empty";
 }
 
+// XML allows no NUL character. libxml2 takes one after the root element for the end of the
+// input and drops what follows, so it is refused here, in every byte-oriented encoding (UTF-16
+// and UTF-32 files hold zero bytes by nature).
+bool HoldsNul(std::string_view bytes, ParseError& error) {
+  bool wideEncoding = bytes.size() >= 2 && (bytes[0] == '\0' || bytes[1] == '\0' ||
+                                            bytes.substr(0, 2) == "\xFF\xFE" || bytes.substr(0, 2) == "\xFE\xFF");
+  std::size_t nul = wideEncoding ? std::string_view::npos : bytes.find('\0');
+  if (nul == std::string_view::npos) return false;
+  std::string_view before = bytes.substr(0, nul);
+  std::size_t lineStart = before.rfind('\n');
+  error.errorCode = XML_ERR_INVALID_CHAR;
+  error.reason = "Char 0x0 out of allowed range";
+  error.Line = static_cast<long>(std::count(before.begin(), before.end(), '\n')) + 1;
+  error.linepos = static_cast<long>(nul - (lineStart == std::string_view::npos ? 0 : lineStart + 1)) + 1;
+  error.SrcText = LineOf(bytes, error.Line);
+  return true;
+}
+
 bool Prepare(std::string_view bytes, PreparedText& text, ParseError& error) {
+  if (HoldsNul(bytes, error)) return false;
   text.bytes = bytes;
   if (IsCodePage932Name(DeclaredEncoding(bytes))) {
     text.converted = cp932::ToUtf8(bytes);
@@ -266,15 +285,30 @@ class RootChildCounter {
   }
 
  private:
+  // Character data directly under the root: text nodes that a reference to a declared entity
+  // splits, the reference being a node of its own; character and predefined references stay
+  // inside the text.
   void CountText(std::size_t begin, std::size_t end) {
     for (std::size_t k = begin; k < end; ++k) {
       char c = text_[k];
+      if (c == '&' && IsEntityReference(k, end)) {
+        Node();
+        k = text_.find(';', k);
+        continue;
+      }
       if (c != ' ' && c != '\t' && c != '\r' && c != '\n') {
         if (!inText_) ++count_;
         inText_ = true;
-        return;
       }
     }
+  }
+
+  bool IsEntityReference(std::size_t at, std::size_t end) const {
+    std::size_t semicolon = text_.find(';', at);
+    if (semicolon == std::string_view::npos || semicolon >= end) return false;
+    std::string_view name = text_.substr(at + 1, semicolon - at - 1);
+    return !name.empty() && name[0] != '#' && name != "amp" && name != "lt" && name != "gt" &&
+           name != "quot" && name != "apos";
   }
 
   // A node other than text directly under the root.

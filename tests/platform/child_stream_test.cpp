@@ -33,6 +33,8 @@ TEST(ChildStream, HandsOutWhatTheDocumentHoldsOneChildAtATime) {
       // Markup-like text inside values, comments and the internal subset is not markup.
       "<!DOCTYPE photodata [<!ENTITY x \"]>\"> <!-- ]> -->]>\n<photodata a=\"/>\" b='>'>"
       "<!-- <a> --><a x=\"/>\"/><b><![CDATA[</b><c>]]></b>&lt;text&gt;<?p <q>?></photodata>",
+      // A reference to a declared entity splits the text around it and is a child itself.
+      "<!DOCTYPE photodata [<!ENTITY e \"x&amp;y\">]>\n<photodata>a&e;b&#65;&amp;c&e;<x/></photodata>",
   };
   for (const char* xml : cases) {
     std::string path = WriteTemp(xml);

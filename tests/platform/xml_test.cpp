@@ -122,6 +122,8 @@ TEST(XmlDocument, BadInputGivesAParseErrorWithLineAndPosition) {
       {"external parameter entity", "<!DOCTYPE a [\n<!ENTITY % p SYSTEM \"http://x/y\">\n%p;\n]>\n<a/>", 2},
       {"entity bomb", BillionLaughs(), 0},
       {"empty", "", 0},
+      {"NUL after the root", std::string("<a>x</a>\n\0<b>dropped</b>", 23), 2},
+      {"NUL inside a value", std::string("<a>\nx\0y</a>", 11), 2},
       {"100 MB of garbage", "<a>" + std::string(100u << 20, '<') + "</a>", 1},
   };
   for (const auto& c : cases) {
