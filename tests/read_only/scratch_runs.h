@@ -42,7 +42,7 @@ struct RunOutcome {
 };
 
 class ScratchTest : public ::testing::Test {
- protected:
+ public:
   void SetUp() override {
     std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
     for (char& c : name)
