@@ -2,9 +2,11 @@
 
 #include <charconv>
 #include <new>
+#include <optional>
 
 #include "checker/engine/findings.h"
 #include "common/detection/standard_version.h"
+#include "platform/files.h"
 
 namespace rv::check {
 
@@ -42,13 +44,27 @@ int DataCheck::ErrCountKoji() const { return CountSource(kManagementFile); }
 int DataCheck::ErrCountKoji_JS() const { return CountSource(kSupplementFile); }
 int DataCheck::ErrCountPhoto() const { return CountSource(kPhotoFile); }
 
+namespace {
+
+// Detection names a photo file only when it loads. A photo file that is there but broken must
+// still reach the photo checker, which reports its parse error with line and position;
+// otherwise the user would read that the file is missing.
+std::string PhotoFileToCheck(const detection::StandardVersion& detected) {
+  if (!detected.PhotoFilePath().empty() || detected.MainFilePath().empty()) return detected.PhotoFilePath();
+  std::string root = files::ParentFolder(detected.MainFilePath());
+  std::optional<std::string> photo = files::ResolveIgnoringCase(root, "PHOTO/PHOTO.XML");
+  return photo && files::IsFile(*photo) ? *photo : std::string();
+}
+
+}  // namespace
+
 void DataCheck::StartonChkWizard(ICheckOwner* /*owner*/, const std::string& mediaDir) {
   checkWizard_ = true;
   detection::StandardVersion detected;
   detected.GetVersion(mediaDir);
   PathRoot = mediaDir;
   PathIndex = detected.MainFilePath();
-  PathPhoto = detected.PhotoFilePath();
+  PathPhoto = PhotoFileToCheck(detected);
   Start();
 }
 

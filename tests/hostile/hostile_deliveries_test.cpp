@@ -161,7 +161,7 @@ TEST_F(HostileDelivery, EveryRunEndsReadsNothingOutsideAndSaysWhatItFound) {
          fs::path secret = t.Outside("SECRET.TXT");
          return t.WithDoctype("<!ENTITY x SYSTEM \"file://" + secret.string() + "\">", "&x;");
        },
-       1, nullptr, nullptr},
+       1, "external entity", nullptr},
       {"an entity bomb",
        [](HostileDelivery& t) {
          std::string subset = "<!ENTITY a0 \"lollollollollollollollollollol\">";
@@ -173,7 +173,7 @@ TEST_F(HostileDelivery, EveryRunEndsReadsNothingOutsideAndSaysWhatItFound) {
          }
          return t.WithDoctype(subset, "&a9;");
        },
-       1, nullptr, nullptr},
+       1, "entity reference loop", nullptr},
       {"invalid Shift_JIS bytes in values",
        [](HostileDelivery& t) {
          fs::path delivery = t.Generate("delivery", {"--main", "INDE_C03", "--photos", "2"});
