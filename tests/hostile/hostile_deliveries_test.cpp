@@ -103,7 +103,7 @@ TEST_F(HostileDelivery, EveryRunEndsReadsNothingOutsideAndSaysWhatItFound) {
          ReplaceAll(PhotoFile(delivery), "P0000001.JPG", "P0000009.JPG");
          return delivery;
        },
-       -1, nullptr, nullptr},
+       1, "P0000009.JPG' が見つかりません", nullptr},
       {"symbolic-link loop in a building-photo tree",
        [](HostileDelivery& t) {
          fs::path delivery = t.Generate("delivery", {"--building", "--photos", "2"});

@@ -40,7 +40,9 @@ class FolderLookup {
     }
     auto found = byLowerName_.find(AsciiLower(name));
     if (found == byLowerName_.end()) return std::nullopt;
-    return files::Join(folder_, found->second);
+    // A listed name may still be nothing that can be read: a link to nowhere or to itself.
+    std::string path = files::Join(folder_, found->second);
+    return files::IsFile(path) ? std::optional<std::string>(path) : std::nullopt;
   }
 
  private:
