@@ -82,9 +82,9 @@ std::string PadJpeg(std::string jpeg, std::uint64_t target) {
 
 }  // namespace
 
-std::string EncodeImage(const ImageSpec& spec, std::uint32_t seed) {
-  QImage image = Picture(spec.width, spec.height, seed);
-  bool tiff = spec.format == "TIF";
+std::string EncodeImage(const ImageShape& shape, std::uint32_t seed) {
+  QImage image = Picture(shape.width, shape.height, seed);
+  bool tiff = shape.format == "TIF";
   std::string bytes;
   if (tiff) {
     bytes = QImageWriter::supportedImageFormats().contains("tiff") ? Encode(image, "tiff") : std::string();
@@ -92,9 +92,9 @@ std::string EncodeImage(const ImageSpec& spec, std::uint32_t seed) {
   } else {
     bytes = Encode(image, "jpeg");
   }
-  if (spec.bytes <= bytes.size()) return bytes;
+  if (shape.bytes <= bytes.size()) return bytes;
   // TIFF readers follow offsets, so trailing bytes are harmless.
-  return tiff ? bytes.append(spec.bytes - bytes.size(), '\0') : PadJpeg(std::move(bytes), spec.bytes);
+  return tiff ? bytes.append(shape.bytes - bytes.size(), '\0') : PadJpeg(std::move(bytes), shape.bytes);
 }
 
 }  // namespace rv::deliverygen

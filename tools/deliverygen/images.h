@@ -8,8 +8,8 @@
 
 namespace rv::deliverygen {
 
-// The bytes of one image of the spec's pixel size and format, padded to spec.bytes when that
+// The bytes of one image of the shape's pixel size and format, padded to shape.bytes when that
 // is larger than the encoded image. seed varies the picture.
-std::string EncodeImage(const ImageSpec& spec, std::uint32_t seed);
+std::string EncodeImage(const ImageShape& shape, std::uint32_t seed);
 
 }  // namespace rv::deliverygen

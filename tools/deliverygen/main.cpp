@@ -28,17 +28,17 @@ bool ParseCount(const std::string& text, int& out) {
   return true;
 }
 
-bool ParseSize(const std::string& text, ImageSpec& spec) {
+bool ParseSize(const std::string& text, ImageShape& shape) {
   int w = 0, h = 0;
   if (std::sscanf(text.c_str(), "%dx%d", &w, &h) != 2 || w < 1 || h < 1 || w > 20000 || h > 20000) return false;
-  spec.width = w, spec.height = h;
+  shape.width = w, shape.height = h;
   return true;
 }
 
-bool ParseBytes(const std::string& text, ImageSpec& spec) {
+bool ParseBytes(const std::string& text, ImageShape& shape) {
   int value = 0;
   if (!ParseCount(text, value)) return false;
-  spec.bytes = static_cast<std::uint64_t>(value);
+  shape.bytes = static_cast<std::uint64_t>(value);
   return true;
 }
 

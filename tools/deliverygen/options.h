@@ -7,7 +7,7 @@
 
 namespace rv::deliverygen {
 
-struct ImageSpec {
+struct ImageShape {
   int width = 160;
   int height = 120;
   std::uint64_t bytes = 0;  // 0: as encoded; more: padded to this size
@@ -32,8 +32,8 @@ struct Options {
   int photos = 3;
   int refDrawings = 0;  // reference drawings per photo
   int media = 1;
-  ImageSpec photoImage;
-  ImageSpec refImage;
+  ImageShape photoImage;
+  ImageShape refImage;
   bool imageFiles = true;
   std::string drawingsS, drawingsF, drawing;  // drawing management files by identifier
   std::vector<std::string> drawingKinds;

@@ -178,10 +178,10 @@ management::Rules CheckINDEX_C03::MakeRules() const {
   t.Add<SingleValue>(KojiInfo, I(CorinsVersion, 20, "CorinsVersion", kNumber, 12));
   t.Add<SingleValue>(KojiInfo, I(KojiBunya, 21, "Bunya", kGeneralText, 32));
   t.Add<SingleValue>(KojiInfo, I(KojiGyoshu, 22, "Gyosyu", kGeneralText, 32));
-  t.Add<GroupPresence>(KojiInfo, GroupPresence::Spec{KosyuKoho, "Kosyu Koho", kNever});
+  t.Add<GroupPresence>(KojiInfo, GroupPresence::Presence{KosyuKoho, "Kosyu Koho", kNever});
   t.Add<LastValue>(KosyuKoho, I(Kosyu, 23, "Kosyu", kGeneralText, 254));
   t.Add<LastValue>(KosyuKoho, I(Koho, 24, "Koho", kGeneralText, 254));
-  t.Add<GroupPresence>(KojiInfo, GroupPresence::Spec{AddrInfo, "AddrCode Addr", kNever});
+  t.Add<GroupPresence>(KojiInfo, GroupPresence::Presence{AddrInfo, "AddrCode Addr", kNever});
   t.Add<LastValue>(AddrInfo, I(AddrCode, 25, "AddrCode", kNumber, 5));
   t.Add<LastValue>(AddrInfo, I(Addr, 26, "Addr", kGeneralText, 254));
   // The period is required exactly when the content check is on.
@@ -199,10 +199,10 @@ management::Rules CheckINDEX_C03::MakeRules() const {
   if (!sewage)
     t.Add<GroupPresence>(
         PlaceInfo,
-        GroupPresence::Spec{RosenInfo,
+        GroupPresence::Presence{RosenInfo,
                             "Kasen RoadDivision KasenCode LRCode PlacePS PlacePE PlaceMS PlaceME",
                             kNever, kNote});
-  t.Add<GroupPresence>(PlaceInfo, GroupPresence::Spec{BoundaryInfo,
+  t.Add<GroupPresence>(PlaceInfo, GroupPresence::Presence{BoundaryInfo,
                                                       "PlaceDW PlaceDE PlaceDN PlaceDS", kNever});
   if (sewage) {
     t.Add<NotWrittenUnderSewageRules>(RosenInfo, kSewageConstructionRules);
@@ -214,9 +214,9 @@ management::Rules CheckINDEX_C03::MakeRules() const {
     // A missing station or marker group is noted under the group's own number, the number
     // that the note about its four values carries too.
     t.Add<GroupPresence>(RosenInfo,
-                         GroupPresence::Spec{SokutenInfo, "PlacePS PlacePE", kNever, kNote, 36});
+                         GroupPresence::Presence{SokutenInfo, "PlacePS PlacePE", kNever, kNote, 36});
     t.Add<GroupPresence>(RosenInfo,
-                         GroupPresence::Spec{KyorihyoInfo, "PlaceMS PlaceME", kNever, kNote, 41});
+                         GroupPresence::Presence{KyorihyoInfo, "PlaceMS PlaceME", kNever, kNote, 41});
     t.Add<SingleValue>(SokutenInfo, I(PlacePSn, 37, "PlacePS", kNumber, 4).Note());
     t.Add<SingleValue>(SokutenInfo, I(PlacePSm, 38, "PlacePS", kNumber, 3).Note());
     t.Add<SingleValue>(SokutenInfo, I(PlacePEn, 39, "PlacePE", kNumber, 4).Note());
@@ -250,19 +250,19 @@ management::Rules CheckINDEX_C03::MakeRules() const {
   t.Add<SingleValue>(CompInfo, I(CompName, 68, "Comp", kGeneralText, 254));
   t.Add<SingleValue>(CompInfo, I(CompCode, 69, "CompCode", kNumber, 127).Note());
 
-  t.Add<GroupPresence>(ConstData, GroupPresence::Spec{Kiso});
+  t.Add<GroupPresence>(ConstData, GroupPresence::Presence{Kiso});
   t.Add<GroupPresence>(
       ConstData,
-      GroupPresence::Spec{KojiInfo, "Nendo KojiNo KojiName CorinsVersion Bunya Gyosyu Kosyu Koho "
+      GroupPresence::Presence{KojiInfo, "Nendo KojiNo KojiName CorinsVersion Bunya Gyosyu Kosyu Koho "
                                     "AddrCode Addr Naiyou KojiPrice"});
   t.Add<GroupPresence>(
-      ConstData, GroupPresence::Spec{PlaceInfo, "Land Kasen RoadDivision KasenCode LRCode PlacePS "
+      ConstData, GroupPresence::Presence{PlaceInfo, "Land Kasen RoadDivision KasenCode LRCode PlacePS "
                                                 "PlacePE PlaceMS PlaceME PlaceDW PlaceDE PlaceDN "
                                                 "PlaceDS"});
-  t.Add<GroupPresence>(ConstData, GroupPresence::Spec{ShisetsuInfo, "Sisetsu"});
+  t.Add<GroupPresence>(ConstData, GroupPresence::Presence{ShisetsuInfo, "Sisetsu"});
   t.Add<GroupPresence>(ConstData,
-                       GroupPresence::Spec{OrderInfo, "Order1 Order2 Order3 OrderCode"});
-  t.Add<GroupPresence>(ConstData, GroupPresence::Spec{CompInfo, "Comp CompCode"});
+                       GroupPresence::Presence{OrderInfo, "Order1 Order2 Order3 OrderCode"});
+  t.Add<GroupPresence>(ConstData, GroupPresence::Presence{CompInfo, "Comp CompCode"});
   if (edition == 17)
     t.Add<SpareFieldOfSewageAgency>(ConstData);
   else
@@ -345,19 +345,19 @@ management::Rules CheckINDEX_C02::MakeRules() const {
   Item compCode = I(CompCode, 63, "CompCode", kNumber, 127);
   t.Add<SingleValue>(CompInfo, IsOneOf(edition, {4, 5, 15}) ? compCode : compCode.Note());
 
-  t.Add<GroupPresence>(ConstData, GroupPresence::Spec{Kiso});
-  t.Add<GroupPresence>(ConstData, GroupPresence::Spec{SoftwareInfo, kNever});
+  t.Add<GroupPresence>(ConstData, GroupPresence::Presence{Kiso});
+  t.Add<GroupPresence>(ConstData, GroupPresence::Presence{SoftwareInfo, kNever});
   t.Add<GroupPresence>(
-      ConstData, GroupPresence::Spec{KojiInfo, "Nendo KojiNo Kasen KojiName Bunya Gyosyu Kosyu "
+      ConstData, GroupPresence::Presence{KojiInfo, "Nendo KojiNo Kasen KojiName Bunya Gyosyu Kosyu "
                                                "Koho AddrCode Addr Naiyou"});
   t.Add<GroupPresence>(
       ConstData,
-      GroupPresence::Spec{PlaceInfo, kNever,
+      GroupPresence::Presence{PlaceInfo, kNever,
                           "PlacePS PlacePE PlaceMS PlaceME PlaceDW PlaceDE PlaceDN PlaceDS"});
-  t.Add<GroupPresence>(ConstData, GroupPresence::Spec{ShisetsuInfo, kNever, "Sisetsu"});
+  t.Add<GroupPresence>(ConstData, GroupPresence::Presence{ShisetsuInfo, kNever, "Sisetsu"});
   t.Add<GroupPresence>(ConstData,
-                       GroupPresence::Spec{OrderInfo, "Order1 Order2 Order3 OrderCode"});
-  t.Add<GroupPresence>(ConstData, GroupPresence::Spec{CompInfo, "Comp CompCode"});
+                       GroupPresence::Presence{OrderInfo, "Order1 Order2 Order3 OrderCode"});
+  t.Add<GroupPresence>(ConstData, GroupPresence::Presence{CompInfo, "Comp CompCode"});
   t.Add<EachValue>(ConstData, I(Reserve, 64, "Reserve", kGeneralText, 254).Note(), 0);
   return t.Take();
 }
@@ -385,7 +385,7 @@ management::Rules CheckINDEX_CJ01::MakeRules() const {
   t.Add<SingleValue>(ConstSupplement, I(KojiTypeJS, 1, "KojiType", kGeneralText, 40));
   t.Add<GroupPresence>(
       ConstSupplement,
-      GroupPresence::Spec{TransmittalJS, "Group Nendo KojiName KojiNo Comp Shisetsu KojiPrice "
+      GroupPresence::Presence{TransmittalJS, "Group Nendo KojiName KojiNo Comp Shisetsu KojiPrice "
                                          "KojiDate ProCode DocType CntDrawing"});
   t.Add<EachValue>(ConstSupplement, I(SoftMakerTag, 14, kNever, kGeneralText, 254));
 

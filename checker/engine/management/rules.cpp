@@ -100,11 +100,11 @@ void MediaMaxFromCount::Check(const models::Children& group, ManagementChecker& 
 }
 
 void GroupPresence::Check(const models::Children& group, ManagementChecker& checker) const {
-  std::size_t count = group.Count(spec_.group);
-  std::string_view name = models::Text(spec_.group);
-  if (count == 0 && checker.Required(spec_.missingWhen))
-    checker.AddMissing(spec_.missingSeverity, spec_.missingItem, name);
-  else if (count > 1 && checker.Required(spec_.duplicateWhen))
+  std::size_t count = group.Count(presence_.group);
+  std::string_view name = models::Text(presence_.group);
+  if (count == 0 && checker.Required(presence_.missingWhen))
+    checker.AddMissing(presence_.missingSeverity, presence_.missingItem, name);
+  else if (count > 1 && checker.Required(presence_.duplicateWhen))
     checker.AddDuplicate(0, name);
 }
 

@@ -108,18 +108,18 @@ class MediaMaxFromCount : public Rule {
 // while any in duplicateWhen is on (kAlways, kNever or setting names separated by blanks).
 class GroupPresence : public Rule {
  public:
-  struct Spec {
+  struct Presence {
     Name group = Name::None;
     std::string_view missingWhen = kAlways;
     std::string_view duplicateWhen = kAlways;
     int missingSeverity = kWarning;
     int missingItem = 0;
   };
-  GroupPresence(Name parent, Spec spec) : Rule(parent), spec_(spec) {}
+  GroupPresence(Name parent, Presence presence) : Rule(parent), presence_(presence) {}
   void Check(const models::Children& group, ManagementChecker& checker) const override;
 
  private:
-  Spec spec_;
+  Presence presence_;
 };
 
 // The construction period must not end before it starts ("DateData").

@@ -54,14 +54,14 @@ void AddPartiesAndWork(RuleTable& t, const Item (&items)[8]) {
 void AddServiceGroups(RuleTable& t, bool softwareBlock, std::string_view placeMissing,
                       std::string_view placeDuplicate, std::string_view facilityDuplicate,
                       std::string_view titleSettings, int reserveItem) {
-  t.Add<GroupPresence>(GyomuData, GroupPresence::Spec{Kiso});
-  if (softwareBlock) t.Add<GroupPresence>(GyomuData, GroupPresence::Spec{SoftwareInfo, kNever});
-  t.Add<GroupPresence>(GyomuData, GroupPresence::Spec{GyomuInfo, titleSettings});
-  t.Add<GroupPresence>(GyomuData, GroupPresence::Spec{PlaceInfo, placeMissing, placeDuplicate});
-  t.Add<GroupPresence>(GyomuData, GroupPresence::Spec{ShisetsuInfo, kNever, facilityDuplicate});
-  t.Add<GroupPresence>(GyomuData, GroupPresence::Spec{OrderInfo, "OrderName OrderCode"});
-  t.Add<GroupPresence>(GyomuData, GroupPresence::Spec{ContractorInfo, "CompName CompCode"});
-  t.Add<GroupPresence>(GyomuData, GroupPresence::Spec{WorkInfo, "Naiyo BunyaCode Keyword Gaiyo"});
+  t.Add<GroupPresence>(GyomuData, GroupPresence::Presence{Kiso});
+  if (softwareBlock) t.Add<GroupPresence>(GyomuData, GroupPresence::Presence{SoftwareInfo, kNever});
+  t.Add<GroupPresence>(GyomuData, GroupPresence::Presence{GyomuInfo, titleSettings});
+  t.Add<GroupPresence>(GyomuData, GroupPresence::Presence{PlaceInfo, placeMissing, placeDuplicate});
+  t.Add<GroupPresence>(GyomuData, GroupPresence::Presence{ShisetsuInfo, kNever, facilityDuplicate});
+  t.Add<GroupPresence>(GyomuData, GroupPresence::Presence{OrderInfo, "OrderName OrderCode"});
+  t.Add<GroupPresence>(GyomuData, GroupPresence::Presence{ContractorInfo, "CompName CompCode"});
+  t.Add<GroupPresence>(GyomuData, GroupPresence::Presence{WorkInfo, "Naiyo BunyaCode Keyword Gaiyo"});
   t.Add<EachValue>(GyomuData, I(Reserve, reserveItem, "Reserve", kGeneralText, 254).Note(), 0);
 }
 
@@ -95,7 +95,7 @@ management::Rules CheckINDEX_D03::MakeRules() const {
   t.Add<SingleValue>(GyomuInfo, I(TecrisRegNo, 11, "Tecris", kSingleText, 11));
   t.Add<SingleValue>(GyomuInfo, I(DesignCode, 12, "SekkeiCode", kSingleText, 30));
   t.Add<SingleValue>(GyomuInfo, I(GyomuName, 13, "GyomuName", kGeneralText, 254));
-  t.Add<GroupPresence>(GyomuInfo, GroupPresence::Spec{AddrInfo, "AddrCode Addr", kNever});
+  t.Add<GroupPresence>(GyomuInfo, GroupPresence::Presence{AddrInfo, "AddrCode Addr", kNever});
   t.Add<LastValue>(AddrInfo, I(AddrCode, 14, "AddrCode", kNumber, 5));
   t.Add<LastValue>(AddrInfo, I(Addr, 15, "Addr", kGeneralText, 254));
   t.Add<PeriodDate>(GyomuInfo, I(GyomuBegin, 16, "Contents", kHyphenCode, 10), PeriodDate::kStart);
@@ -107,11 +107,11 @@ management::Rules CheckINDEX_D03::MakeRules() const {
     t.Add<SingleValue>(PlaceInfo, I(Land, 18, "Land", kNumber, 2));
   if (!sewage)
     t.Add<GroupPresence>(
-        PlaceInfo, GroupPresence::Spec{RosenInfo,
+        PlaceInfo, GroupPresence::Presence{RosenInfo,
                                        "RosenCode RosenName RoadDivision KasenCode LRCode PlacePS "
                                        "PlacePE PlaceMS PlaceME",
                                        kNever, kNote});
-  t.Add<GroupPresence>(PlaceInfo, GroupPresence::Spec{BoundaryInfo,
+  t.Add<GroupPresence>(PlaceInfo, GroupPresence::Presence{BoundaryInfo,
                                                       "PlaceDW PlaceDE PlaceDN PlaceDS", kNever,
                                                       kWarning, 35});
   if (sewage) {
@@ -123,9 +123,9 @@ management::Rules CheckINDEX_D03::MakeRules() const {
     t.Add<EachValue>(RosenInfo, I(KasenCode, 23, "KasenCode", kNumber, 10).Note());
     t.Add<EachValue>(RosenInfo, I(LRCode, 24, "LRCode", kNumber, 2).Note());
     t.Add<GroupPresence>(RosenInfo,
-                         GroupPresence::Spec{SokutenInfo, "PlacePS PlacePE", kNever, kNote, 26});
+                         GroupPresence::Presence{SokutenInfo, "PlacePS PlacePE", kNever, kNote, 26});
     t.Add<GroupPresence>(RosenInfo,
-                         GroupPresence::Spec{KyorihyoInfo, "PlaceMS PlaceME", kNever, kNote, 31});
+                         GroupPresence::Presence{KyorihyoInfo, "PlaceMS PlaceME", kNever, kNote, 31});
     t.Add<SingleValue>(SokutenInfo, I(PlacePSn, 26, "PlacePS", kNumber, 4).Note());
     t.Add<SingleValue>(SokutenInfo, I(PlacePSm, 27, "PlacePS", kNumber, 3).Note());
     t.Add<SingleValue>(SokutenInfo, I(PlacePEn, 28, "PlacePE", kNumber, 4).Note());
@@ -244,7 +244,7 @@ management::Rules CheckINDEX_DJ01::MakeRules() const {
   RuleTable t;
   t.Add<GroupPresence>(
       GyomuSupplement,
-      GroupPresence::Spec{TransmittalJS, "Group Nendo KojiName KojiNo Comp Shisetsu KojiPrice "
+      GroupPresence::Presence{TransmittalJS, "Group Nendo KojiName KojiNo Comp Shisetsu KojiPrice "
                                          "KojiDate ProCode DocType CntDrawing CntReport"});
   t.Add<EachValue>(GyomuSupplement, I(SoftMakerTag, 14, kNever, kGeneralText, 254));
 
