@@ -13,8 +13,8 @@
 
 #include "common/detection/standard_version.h"
 #include "platform/xml.h"
+#include "bench/bench_support.h"
 
-extern char** environ;
 
 namespace {
 
@@ -23,42 +23,21 @@ constexpr int kPhotos = 20000;
 constexpr int kRounds = 5;
 constexpr double kCeiling = 1.3;
 
-double BestSeconds(const std::function<void()>& work) {
-  double best = 1e9;
-  for (int i = 0; i < kRounds; ++i) {
-    auto start = std::chrono::steady_clock::now();
-    work();
-    best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-  }
-  return best;
-}
-
-bool GenerateDelivery(const std::string& out) {
-  fs::path generator = fs::canonical("/proc/self/exe").parent_path().parent_path() / "tools" / "deliverygen";
-  std::string program = generator.string(), photos = std::to_string(kPhotos);
-  const char* argv[] = {program.c_str(), out.c_str(), "--main", "INDE_C03", "--photos", photos.c_str(),
-                        "--ref-drawings", "1", "--no-images", nullptr};
-  pid_t pid = 0;
-  if (posix_spawn(&pid, program.c_str(), nullptr, nullptr, const_cast<char**>(argv), environ) != 0) return false;
-  int status = 0;
-  return waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
-
 }  // namespace
 
 int main() {
   fs::path folder = fs::temp_directory_path() / ("rv_detection_bench_" + std::to_string(getpid()));
-  if (!GenerateDelivery(folder.string())) {
+  if (!rv::bench::GenerateDelivery(folder.string(), {"--main", "INDE_C03", "--photos", std::to_string(kPhotos), "--ref-drawings", "1", "--no-images"})) {
     std::fprintf(stderr, "detection_bench: deliverygen failed\n");
     return 2;
   }
   std::string photoFile = (folder / "PHOTO" / "PHOTO.XML").string();
-  double floor = BestSeconds([&] {
+  double floor = rv::bench::BestSeconds(kRounds, [&] {
     rv::xml::Document document;
     document.Load(photoFile);
   });
   bool ok = true;
-  double detection = BestSeconds([&] {
+  double detection = rv::bench::BestSeconds(kRounds, [&] {
     rv::detection::StandardVersion version;
     ok = version.GetVersion(folder.string()) && version.PhotoFilePath() == photoFile && ok;
   });

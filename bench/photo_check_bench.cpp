@@ -20,8 +20,8 @@
 #include "checker/engine/checker_selection.h"
 #include "common/records/pic_info3.h"
 #include "platform/xml.h"
+#include "bench/bench_support.h"
 
-extern char** environ;
 
 namespace {
 
@@ -32,30 +32,6 @@ constexpr int kRounds = 3;
 constexpr double kFloorCeiling = 1.5;
 constexpr double kGrowthCeiling = 5.5;
 constexpr long kMemoryCeilingMb = 300;
-
-double BestSeconds(const std::function<void()>& work) {
-  double best = 1e9;
-  for (int i = 0; i < kRounds; ++i) {
-    auto start = std::chrono::steady_clock::now();
-    work();
-    best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-  }
-  return best;
-}
-
-bool GenerateDelivery(const std::string& out, int photos) {
-  fs::path generator = fs::canonical("/proc/self/exe").parent_path().parent_path() / "tools" / "deliverygen";
-  std::string program = generator.string(), count = std::to_string(photos);
-  const char* argv[] = {program.c_str(), out.c_str(), "--photos", count.c_str(), "--ref-drawings", "1", nullptr};
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-  pid_t pid = 0;
-  int rc = posix_spawn(&pid, program.c_str(), &actions, nullptr, const_cast<char**>(argv), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  int status = 0;
-  return rc == 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
 
 // The reads no check can avoid: every listed file opened and its head read.
 void ReadHeads(const std::vector<std::string>& paths) {
@@ -92,7 +68,10 @@ int main() {
   fs::path root = fs::temp_directory_path() / ("rv_photo_check_bench_" + std::to_string(getpid()));
   setenv("XDG_CONFIG_HOME", (root / "config").c_str(), 1);  // the standard's settings
   fs::path small = root / "small", large = root / "large";
-  if (!GenerateDelivery(small.string(), kSmall) || !GenerateDelivery(large.string(), kLarge)) {
+  auto generate = [](const fs::path& out, int photos) {
+    return rv::bench::GenerateDelivery(out.string(), {"--photos", std::to_string(photos), "--ref-drawings", "1"});
+  };
+  if (!generate(small, kSmall) || !generate(large, kLarge)) {
     std::fprintf(stderr, "photo_check_bench: deliverygen failed\n");
     fs::remove_all(root);
     return 2;
@@ -100,19 +79,17 @@ int main() {
   fs::path smallFile = small / "PHOTO" / "PHOTO.XML", largeFile = large / "PHOTO" / "PHOTO.XML";
   std::vector<std::string> smallImages = ImagePaths(small / "PHOTO");
 
-  double floor = BestSeconds([&] {
+  double floor = rv::bench::BestSeconds(kRounds, [&] {
     rv::xml::Document document;
     document.Load(smallFile.string());
     ReadHeads(smallImages);
   });
   bool clean = true;
-  double smallCheck = BestSeconds([&] { clean = CheckPhotos(smallFile) && clean; });
-  double largeCheck = BestSeconds([&] { clean = CheckPhotos(largeFile) && clean; });
+  double smallCheck = rv::bench::BestSeconds(kRounds, [&] { clean = CheckPhotos(smallFile) && clean; });
+  double largeCheck = rv::bench::BestSeconds(kRounds, [&] { clean = CheckPhotos(largeFile) && clean; });
   fs::remove_all(root);
 
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  long peakMb = usage.ru_maxrss / 1024;
+  long peakMb = static_cast<long>(rv::bench::PeakMegabytes());
   double floorRatio = smallCheck / floor, growth = largeCheck / smallCheck;
   std::printf("photo check of %d photos: %.1f ms; floor (parse + 64 KiB of each file): %.1f ms; ratio %.2f (ceiling %.1f)\n",
               kSmall, smallCheck * 1000, floor * 1000, floorRatio, kFloorCeiling);

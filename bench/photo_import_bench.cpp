@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/bench_support.h"
 #include "platform/database.h"
 #include "platform/xml.h"
 #include "viewer/db/photo_database.h"
@@ -33,21 +34,6 @@ double Seconds(const std::function<void()>& work) {
   auto start = std::chrono::steady_clock::now();
   work();
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
-// deliverygen lies beside the benchmarks in the build tree.
-bool Generate(const std::string& out, int photos) {
-  std::string generator = (fs::read_symlink("/proc/self/exe").parent_path().parent_path() /
-                           "tools" / "deliverygen").string();
-  std::string count = std::to_string(photos);
-  pid_t pid = fork();
-  if (pid == 0) {
-    execl(generator.c_str(), generator.c_str(), out.c_str(), "--photo", "PHOTO02", "--photos",
-          count.c_str(), "--ref-drawings", "1", "--no-images", static_cast<char*>(nullptr));
-    _exit(127);
-  }
-  int status = 0;
-  return pid > 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 std::string FreshDatabase(const std::string& folder) {
@@ -107,19 +93,16 @@ double Floor(const std::string& folder, const std::string& photoFile, const std:
   });
 }
 
-double PeakMegabytes() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  return static_cast<double>(usage.ru_maxrss) / 1024.0;
-}
-
 }  // namespace
 
 int main() {
   std::string folder = (fs::temp_directory_path() / ("rv_photo_import_bench_" + std::to_string(getpid()))).string();
   fs::create_directories(folder);
   std::string small = folder + "/d10k", large = folder + "/d50k";
-  if (!Generate(small, 10000) || !Generate(large, 50000)) {
+  auto generate = [](const std::string& out, int photos) {
+    return rv::bench::GenerateDelivery(out, {"--photo", "PHOTO02", "--photos", std::to_string(photos), "--ref-drawings", "1", "--no-images"});
+  };
+  if (!generate(small, 10000) || !generate(large, 50000)) {
     std::fprintf(stderr, "deliverygen failed\n");
     return 1;
   }
@@ -132,7 +115,7 @@ int main() {
     import10k = std::min(import10k, Import(folder, smallFile, &imported10k));
     import50k = std::min(import50k, Import(folder, largeFile, &imported50k));
   }
-  double peak = PeakMegabytes();
+  double peak = rv::bench::PeakMegabytes();
   for (int round = 0; round < 5; ++round) {
     import10k = std::min(import10k, Import(folder, smallFile, &imported10k));
     floor10k = std::min(floor10k, Floor(folder, smallFile, imported10k));
