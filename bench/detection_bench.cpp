@@ -1,20 +1,14 @@
 // Detection of a delivery of 20,000 photographs against its floor: one parse of the same
 // PHOTO.XML. Detection must read that file whole, so the ratio should stay near 1.
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
-#include <functional>
 #include <string>
 
+#include "bench/bench_support.h"
 #include "common/detection/standard_version.h"
 #include "platform/xml.h"
-#include "bench/bench_support.h"
-
 
 namespace {
 

@@ -2,26 +2,18 @@
 // parsing the same PHOTO.XML plus opening every photo and drawing file and reading its first
 // 64 KiB. Then 50,000 photographs against 10,000 (the work must grow linearly) and the peak
 // memory of the whole run.
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <functional>
 #include <string>
 #include <vector>
 
+#include "bench/bench_support.h"
 #include "checker/engine/checker_selection.h"
 #include "common/records/pic_info3.h"
 #include "platform/xml.h"
-#include "bench/bench_support.h"
-
 
 namespace {
 

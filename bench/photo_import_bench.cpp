@@ -6,8 +6,6 @@
 // Prints the import against the floor at 10,000 (target at most 2), 50,000 against 10,000
 // (target at most 5.5, linear work), and the peak memory of the process after the imports
 // (target under 300 MB).
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
