@@ -213,26 +213,9 @@ management::Rules CheckINDEX_C03::MakeRules() const {
     t.Add<EachValue>(RosenInfo, I(LRCode, 35, "LRCode", kNumber, 2).Note());
     // A missing station or marker group is noted under the group's own number, the number
     // that the note about its four values carries too.
-    t.Add<GroupPresence>(RosenInfo,
-                         GroupPresence::Presence{SokutenInfo, "PlacePS PlacePE", kNever, kNote, 36});
-    t.Add<GroupPresence>(RosenInfo,
-                         GroupPresence::Presence{KyorihyoInfo, "PlaceMS PlaceME", kNever, kNote, 41});
-    t.Add<SingleValue>(SokutenInfo, I(PlacePSn, 37, "PlacePS", kNumber, 4).Note());
-    t.Add<SingleValue>(SokutenInfo, I(PlacePSm, 38, "PlacePS", kNumber, 3).Note());
-    t.Add<SingleValue>(SokutenInfo, I(PlacePEn, 39, "PlacePE", kNumber, 4).Note());
-    t.Add<SingleValue>(SokutenInfo, I(PlacePEm, 40, "PlacePE", kNumber, 3).Note());
-    t.Add<FourValues>(SokutenInfo, 36);
-    t.Add<SingleValue>(KyorihyoInfo, I(PlaceMSn, 42, "PlaceMS", kNumber, 3).Note());
-    t.Add<SingleValue>(KyorihyoInfo, I(PlaceMSm, 43, "PlaceMS", kNumber, 3).Note());
-    t.Add<SingleValue>(KyorihyoInfo, I(PlaceMEn, 44, "PlaceME", kNumber, 3).Note());
-    t.Add<SingleValue>(KyorihyoInfo, I(PlaceMEm, 45, "PlaceME", kNumber, 3).Note());
-    t.Add<FourValues>(KyorihyoInfo, 41);
+    AddStationsAndMarkers(t, {36, 36, 37, 41, 41, 42});
   }
-  t.Add<SingleValue>(BoundaryInfo, I(PlaceDW, 50, "PlaceDW", kHyphenCode, 8));
-  t.Add<SingleValue>(BoundaryInfo, I(PlaceDE, 54, "PlaceDE", kHyphenCode, 8));
-  t.Add<SingleValue>(BoundaryInfo, I(PlaceDN, 58, "PlaceDN", kHyphenCode, 8));
-  t.Add<SingleValue>(BoundaryInfo, I(PlaceDS, 62, "PlaceDS", kHyphenCode, 8));
-  t.Add<BoundaryOrder>(BoundaryInfo, 50, 62);
+  AddBoundary(t, 50);
 
   if (IsMachinery(edition))
     t.Add<SingleValue>(ShisetsuInfo, I(LedgerFolder, 81, "Sisetsu_Kldr", kNumber, 1).Note());

@@ -122,26 +122,9 @@ management::Rules CheckINDEX_D03::MakeRules() const {
     t.Add<SingleValue>(RosenInfo, I(RoadDivision, 22, "RoadDivision", kNumber, 1).Note());
     t.Add<EachValue>(RosenInfo, I(KasenCode, 23, "KasenCode", kNumber, 10).Note());
     t.Add<EachValue>(RosenInfo, I(LRCode, 24, "LRCode", kNumber, 2).Note());
-    t.Add<GroupPresence>(RosenInfo,
-                         GroupPresence::Presence{SokutenInfo, "PlacePS PlacePE", kNever, kNote, 26});
-    t.Add<GroupPresence>(RosenInfo,
-                         GroupPresence::Presence{KyorihyoInfo, "PlaceMS PlaceME", kNever, kNote, 31});
-    t.Add<SingleValue>(SokutenInfo, I(PlacePSn, 26, "PlacePS", kNumber, 4).Note());
-    t.Add<SingleValue>(SokutenInfo, I(PlacePSm, 27, "PlacePS", kNumber, 3).Note());
-    t.Add<SingleValue>(SokutenInfo, I(PlacePEn, 28, "PlacePE", kNumber, 4).Note());
-    t.Add<SingleValue>(SokutenInfo, I(PlacePEm, 29, "PlacePE", kNumber, 3).Note());
-    t.Add<FourValues>(SokutenInfo, 25);
-    t.Add<SingleValue>(KyorihyoInfo, I(PlaceMSn, 31, "PlaceMS", kNumber, 3).Note());
-    t.Add<SingleValue>(KyorihyoInfo, I(PlaceMSm, 32, "PlaceMS", kNumber, 3).Note());
-    t.Add<SingleValue>(KyorihyoInfo, I(PlaceMEn, 33, "PlaceME", kNumber, 3).Note());
-    t.Add<SingleValue>(KyorihyoInfo, I(PlaceMEm, 34, "PlaceME", kNumber, 3).Note());
-    t.Add<FourValues>(KyorihyoInfo, 30);
+    AddStationsAndMarkers(t, {26, 25, 26, 31, 30, 31});
   }
-  t.Add<SingleValue>(BoundaryInfo, I(PlaceDW, 39, "PlaceDW", kHyphenCode, 8));
-  t.Add<SingleValue>(BoundaryInfo, I(PlaceDE, 43, "PlaceDE", kHyphenCode, 8));
-  t.Add<SingleValue>(BoundaryInfo, I(PlaceDN, 47, "PlaceDN", kHyphenCode, 8));
-  t.Add<SingleValue>(BoundaryInfo, I(PlaceDS, 51, "PlaceDS", kHyphenCode, 8));
-  t.Add<BoundaryOrder>(BoundaryInfo, 39, 51);
+  AddBoundary(t, 39);
 
   t.Add<SingleValue>(ShisetsuInfo, I(ShisetsuName, 52, "Sisetsu", kGeneralText, 254).Note());
   AddPartiesAndWork(t, {I(OrdererCode, 53, "OrderCode", kNumber, 8),
