@@ -9,9 +9,12 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "checker/engine/findings.h"
 #include "checker/engine/headless_check.h"
+#include "platform/settings.h"
 
 namespace rv::check {
 namespace {
@@ -98,6 +101,126 @@ TEST_F(HeadlessCheck, ReportsTheDetectedFilesAndCodes) {
                        0),
             0u)
       << json;
+}
+
+// One switch as stored (nothing stored: "") and one fault of a generated delivery: whether the
+// headless check reports the line. Each switch is one the settings window shows locked or free
+// for that standard; a locked one keeps the standard's value whatever is stored.
+struct SwitchCase {
+  const char* what;
+  std::string delivery;  // deliverygen options; written in UTF-8 so that edits are plain text
+  std::string file;      // the file the edits change
+  std::vector<std::pair<std::string, std::string>> edits;  // text -> replacement
+  std::vector<std::pair<std::string, std::string>> stored;  // "section/name" -> value
+  std::string line;
+  bool reported;
+};
+
+void Store(const std::vector<std::pair<std::string, std::string>>& stored) {
+  for (const auto& [key, value] : stored) {
+    std::size_t slash = key.rfind('/');
+    settings::WriteSetting("Rokuvia\\7.0", key.substr(0, slash), key.substr(slash + 1), value);
+  }
+}
+
+void EditFile(const fs::path& path, const std::vector<std::pair<std::string, std::string>>& edits) {
+  std::string text = ReadAll(path);
+  for (const auto& [from, to] : edits) {
+    std::size_t at = text.find(from);
+    ASSERT_NE(at, std::string::npos) << from << " in " << path;
+    text.replace(at, from.size(), to);
+  }
+  std::ofstream(path, std::ios::binary) << text;
+}
+
+TEST_F(HeadlessCheck, TheSwitchesAWindowShowsAreTheSwitchesTheCheckUses) {
+  const std::string periodOrder = "[注意] 工期開始日が工期終了日より後になっています。";
+  const std::string custom = "dtchk/INDEX_C";
+  const std::vector<std::pair<std::string, std::string>> noPhotoTitle = {
+      {"<写真タイトル>掘削状況1</写真タイトル>", ""}};
+  const std::vector<std::pair<std::string, std::string>> noDrawingTitle = {
+      {"<参考図タイトル>参考図1</参考図タイトル>", ""}};
+  const std::vector<std::pair<std::string, std::string>> letterNumber = {
+      {"<工事番号>4753197<", "<工事番号>A-1<"}};
+  const SwitchCase cases[] = {
+      // The date order is free in standard mode: read, default on.
+      {"C03 date order, nothing stored", "--main INDE_C03 --fault period-reversed", "", {}, {},
+       periodOrder, true},
+      {"C03 date order off in standard mode", "--main INDE_C03 --fault period-reversed", "", {},
+       {{"dtchk\\INDEX_C03/DateData", "0"}}, periodOrder, false},
+      {"C02 date order off in standard mode", "--main INDE_C02 --fault period-reversed", "", {},
+       {{"dtchk\\INDEX_C02/DateData", "0"}}, periodOrder, false},
+      {"photo-only date order off in standard mode", "--photo PHOTO02 --fault period-reversed",
+       "", {}, {{"dtchk\\INDEX_P/DateData", "0"}}, periodOrder, false},
+      // The construction information of a photo file follows the mode its window writes.
+      {"construction information, standard mode", "--photo PHOTO02", "", {},
+       {{"dtchk\\INDEX_P/Place", "0"}}, "[警告] 工事箇所を記入して下さい。", true},
+      {"construction information under the photo mode", "--photo PHOTO02", "", {},
+       {{"dtchk/PHOTO", "0"}, {"dtchk\\INDEX_P/Place", "0"}}, "[警告] 工事箇所を記入して下さい。",
+       true},
+      {"construction information under its own mode", "--photo PHOTO02", "", {},
+       {{custom, "0"}, {"dtchk\\INDEX_P/Place", "0"}}, "[警告] 工事箇所を記入して下さい。", false},
+      // The 1999 photo standard numbers its contracts in digits, the later one does not.
+      {"contract number of the 1999 photo standard", "--photo PHOTO", "PHOTO/PHOTO.XML",
+       letterNumber, {}, "[警告] 工事番号に使用禁止文字が使用されています。", true},
+      {"contract number of the 2002 photo standard", "--photo PHOTO02", "PHOTO/PHOTO.XML",
+       letterNumber, {}, "[警告] 工事番号に使用禁止文字が使用されています。", false},
+      {"a stored rule does not count in standard mode", "--photo PHOTO", "PHOTO/PHOTO.XML",
+       letterNumber, {{"dtchk\\INDEX_P/KojiNoType", "3"}},
+       "[警告] 工事番号に使用禁止文字が使用されています。", true},
+      // The orderer's middle and small classes are the user's choice in both modes.
+      {"middle class not asked for", "--photo PHOTO", "", {}, {},
+       "[注意] 発注者-中分類を記入して下さい。", false},
+      {"middle class asked for in standard mode", "--photo PHOTO", "", {},
+       {{"dtchk\\INDEX_P/Order2", "1"}}, "[注意] 発注者-中分類を記入して下さい。", true},
+      // Photo titles are free under the 1999 standard, locked on under the others.
+      {"photo title free under the 1999 standard", "--photo PHOTO", "PHOTO/PHOTO.XML",
+       noPhotoTitle, {{"dtchk\\PHOTO/PicTitle", "0"}}, "[警告] 写真タイトルを記入して下さい。",
+       false},
+      {"photo title asked for, nothing stored", "--photo PHOTO", "PHOTO/PHOTO.XML", noPhotoTitle,
+       {}, "[警告] 写真タイトルを記入して下さい。", true},
+      {"photo title locked under the 2002 standard", "--photo PHOTO02", "PHOTO/PHOTO.XML",
+       noPhotoTitle, {{"dtchk\\PHOTO/PicTitle", "0"}}, "[警告] 写真タイトルを記入して下さい。",
+       true},
+      // Drawing titles are locked on under codes 5, 6, 9 and 11 only.
+      {"drawing title free under code 2", "--photo PHOTO02 --ref-drawings 1", "PHOTO/PHOTO.XML",
+       noDrawingTitle, {{"dtchk\\PHOTO/DraTitle", "0"}}, "[警告] 参考図タイトルを記入して下さい。",
+       false},
+      {"drawing title asked for under code 2, nothing stored", "--photo PHOTO02 --ref-drawings 1",
+       "PHOTO/PHOTO.XML", noDrawingTitle, {}, "[警告] 参考図タイトルを記入して下さい。", true},
+      {"drawing title locked under code 9", "--main INDE_C03 --ref-drawings 1", "PHOTO/PHOTO.XML",
+       noDrawingTitle, {{"dtchk\\PHOTO/DraTitle", "0"}}, "[警告] 参考図タイトルを記入して下さい。",
+       true},
+      // The supplement's content switch, written by no window: on in standard mode, read else.
+      {"supplement contents in standard mode", "--main INDE_C03 --supplement", "INDEX_CJ.XML",
+       {{"DTD_version=\"01\"", "DTD_version=\"9\""}}, {{"dtchk\\INDEX_CJ01/Contents", "0"}},
+       "[エラー](JS項目) DTD バージョンが不明です。", true},
+      {"supplement contents off in custom mode", "--main INDE_C03 --supplement", "INDEX_CJ.XML",
+       {{"DTD_version=\"01\"", "DTD_version=\"9\""}},
+       {{custom, "0"}, {"dtchk\\INDEX_CJ01/Contents", "0"}},
+       "[エラー](JS項目) DTD バージョンが不明です。", false},
+      // The machinery editions show no facility box, so a facility value stored for another
+      // edition does not count.
+      {"no facility box in the machinery editions", "--main IND_MC02", "INDEX_MC.XML",
+       {{"<施設情報>", "<施設情報X>"}, {"</施設情報>", "</施設情報X>"}},
+       {{custom, "0"}, {"dtchk\\INDEX_C03/Sisetsu", "1"}}, "[警告] 施設情報を記入して下さい。",
+       false},
+      {"geodetic system not asked for in machinery custom mode", "--main IND_MC02",
+       "INDEX_MC.XML", {{"<測地系>01</測地系>", ""}}, {{custom, "0"}},
+       "[警告] 測地系を記入して下さい。", false},
+  };
+  int n = 0;
+  for (const SwitchCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(root_ / "config");
+    fs::path delivery = Generate("switch" + std::to_string(n++), c.delivery + " --photos 1 --utf8");
+    if (!c.edits.empty()) EditFile(delivery / c.file, c.edits);
+    Store(c.stored);
+    fs::path out = root_ / "report.txt";
+    Run(delivery.string(), out, ReportFormat::kText);
+    std::string report = ReadAll(out);
+    EXPECT_EQ(report.find(c.line + "\n") != std::string::npos, c.reported) << report;
+  }
 }
 
 ErrLogs SampleFindings() {

@@ -10,34 +10,46 @@ using CheckSettingsTest = ManagementCheckTest;
 TEST_F(CheckSettingsTest, ValuesByModeAndEdition) {
   const struct {
     const char* what;
-    const SettingsTable& table;
+    const SwitchTable& table;
     int edition;
     bool standard;
     std::vector<std::pair<std::string, std::string>> stored;
     std::vector<std::pair<std::string, int>> expected;
   } cases[] = {
-      {"first start, edition 6", kIndexC03Settings, 6, true, {},
+      {"first start, edition 6", kIndexC03Switches, 6, true, {},
        {{"Contents", 1}, {"KojiNoType", 3}, {"Land", 1}, {"Sisetsu", 0}, {"KojiPrice", 0},
         {"CompCode", 0}, {"Reserve_JS1", 0}}},
-      {"standard mode fixes what the standard asks, reads the rest", kIndexC03Settings, 6, true,
+      {"standard mode fixes what the standard asks, reads the rest", kIndexC03Switches, 6, true,
        {{"KojiNo", "0"}, {"KojiNoType", "1"}, {"CompCode", "1"}, {"Kasen", "5"}},
        {{"KojiNo", 1}, {"KojiNoType", 3}, {"CompCode", 1}, {"Kasen", 5}}},
-      {"machinery editions", kIndexC03Settings, 16, true, {{"Land", "1"}},
+      {"machinery editions", kIndexC03Switches, 16, true, {{"Land", "1"}},
        {{"KojiPrice", 1}, {"Sisetsu_Kldr", 1}, {"Land", 1}, {"PlaceDW", 0}}},
-      {"sewage agency 2006", kIndexC03Settings, 17, true, {{"Kasen", "1"}},
+      {"sewage agency 2006", kIndexC03Switches, 17, true, {{"Kasen", "1"}},
        {{"Sisetsu", 1}, {"Reserve_JS1", 1}, {"Reserve_JS2", 0}, {"Kasen", 0}}},
-      {"custom mode reads every value", kIndexC03Settings, 6, false,
+      {"custom mode reads every value", kIndexC03Switches, 6, false,
        {{"KojiNo", "0"}, {"KojiNoType", "2"}, {"Land", "0"}, {"Sisetsu", "1"}},
        {{"KojiNo", 0}, {"KojiNoType", 2}, {"Land", 0}, {"Sisetsu", 1}, {"Contents", 1},
         {"KojiPrice", 0}}},
-      {"contractor code of the expressway rules", kIndexC02Settings, 4, true, {},
+      {"contractor code of the expressway rules", kIndexC02Switches, 4, true, {},
        {{"CompCode", 1}, {"KojiNoType", 1}}},
-      {"service machinery editions", kIndexD03Settings, 12, false, {},
+      {"service machinery editions", kIndexD03Switches, 12, false, {},
        {{"Land", 0}, {"PlaceDN", 0}, {"Tecris", 1}}},
-      {"service sewage agency", kIndexD03Settings, 14, true, {{"RosenCode", "1"}},
+      {"service sewage agency", kIndexD03Switches, 14, true, {{"RosenCode", "1"}},
        {{"Sisetsu", 1}, {"RosenCode", 0}}},
-      {"a value that is no number is off", kIndexDJ01Settings, 14, false, {{"Group", "yes"}},
-       {{"Group", 0}, {"CntReport", 1}}},
+      {"a value that is no number takes its default", kIndexDJ01Switches, 14, false,
+       {{"Group", "yes"}, {"Nendo", "0 "}}, {{"Group", 1}, {"Nendo", 0}, {"CntReport", 1}}},
+      {"the date order is the user's choice in standard mode", kIndexC03Switches, 6, true,
+       {{"DateData", "0"}}, {{"DateData", 0}}},
+      {"no facility box in the machinery editions", kIndexC03Switches, 16, false,
+       {{"Sisetsu", "1"}, {"Land", "1"}}, {{"Sisetsu", 0}, {"Land", 1}, {"Sisetsu_Kldr", 1}}},
+      {"supplement contents: on in standard mode", kIndexCJ01Switches, 19, true,
+       {{"Contents", "0"}}, {{"Contents", 1}, {"Group", 1}}},
+      {"supplement contents: read in custom mode", kIndexCJ01Switches, 19, false,
+       {{"Contents", "0"}}, {{"Contents", 0}, {"Group", 1}}},
+      {"photo-only 1999: numbers-only contract number", kIndexPSwitches, 8, true,
+       {{"KojiNoType", "3"}, {"Order2", "1"}}, {{"KojiNoType", 1}, {"Order2", 1}, {"Order3", 0}}},
+      {"photo-only 2002", kIndexPSwitches, 9, true, {{"KojiNoType", "1"}, {"DateData", "0"}},
+       {{"KojiNoType", 3}, {"DateData", 0}, {"Place", 1}}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "checker/engine/checker_selection.h"
-#include "checker/engine/management_settings.h"
+#include "checker/engine/check_switches.h"
 #include "platform/settings.h"
 
 namespace rv::check::testing_support {

@@ -166,8 +166,8 @@ class ManagementSettings : public QObject {
                            << QStringList{"Tecris", "KikanEnd", "Keyword"}
                            << QStringList{"AddrCode", "PlaceDW"} << "";
     QTest::newRow("P 8") << Make<frmCheckINDEX_P>() << 8 << "dtchk\\INDEX_P" << "INDEX_C"
-                         << QStringList{"Place", "Order2", "Order3"}
-                         << QStringList{"Kasen", "DateData", "CompCode"} << "1";
+                         << QStringList{"Place", "Order1"}
+                         << QStringList{"Kasen", "DateData", "CompCode", "Order2", "Order3"} << "1";
     QTest::newRow("P 9") << Make<frmCheckINDEX_P>() << 9 << "dtchk\\INDEX_P" << "INDEX_C"
                          << QStringList{"KojiName"} << QStringList{} << "3";
   }

@@ -15,7 +15,7 @@
 
 #include "checker/engine/check_text.h"
 #include "checker/engine/file_checker.h"
-#include "checker/engine/management_settings.h"
+#include "checker/engine/check_switches.h"
 #include "common/models/children.h"
 #include "common/models/editions.h"
 
@@ -86,7 +86,7 @@ class ManagementChecker : public XmlFileChecker {
   bool Walk(const xml::Document& document) final;
 
   // What each checker says for the edition of StandardType.
-  virtual const SettingsTable& Settings() const = 0;
+  virtual const SwitchTable& Settings() const = 0;
   virtual models::Edition TreeEdition() const = 0;
   virtual bool DtdVersionAdmitted(std::string_view version) const = 0;
   virtual int DtdSource() const { return Source(); }

@@ -11,7 +11,7 @@ namespace rv::check {
 class CheckINDEX_C03 : public management::ManagementChecker {
  protected:
   int Source() const override { return kManagementFile; }
-  const SettingsTable& Settings() const override { return kIndexC03Settings; }
+  const SwitchTable& Settings() const override { return kIndexC03Switches; }
   models::Edition TreeEdition() const override;
   bool DtdVersionAdmitted(std::string_view version) const override;
   management::Rules MakeRules() const override;
@@ -27,7 +27,7 @@ class CheckINDEX_C02 : public management::ManagementChecker {
   int Source() const override { return kManagementFile; }
   // A wrong version of these editions is a file-level finding.
   int DtdSource() const override { return kFileLevel; }
-  const SettingsTable& Settings() const override { return kIndexC02Settings; }
+  const SwitchTable& Settings() const override { return kIndexC02Switches; }
   models::Edition TreeEdition() const override { return models::Edition::kConstruction02; }
   bool DtdVersionAdmitted(std::string_view version) const override;
   management::Rules MakeRules() const override;
@@ -39,7 +39,7 @@ class CheckINDEX_C02 : public management::ManagementChecker {
 class CheckINDEX_CJ01 : public management::ManagementChecker {
  protected:
   int Source() const override { return kSupplementFile; }
-  const SettingsTable& Settings() const override { return kIndexCJ01Settings; }
+  const SwitchTable& Settings() const override { return kIndexCJ01Switches; }
   models::Edition TreeEdition() const override {
     return models::Edition::kConstructionSupplement;
   }
@@ -53,7 +53,7 @@ class CheckINDEX_CJ01 : public management::ManagementChecker {
 class CheckINDEX_D03 : public management::ManagementChecker {
  protected:
   int Source() const override { return kManagementFile; }
-  const SettingsTable& Settings() const override { return kIndexD03Settings; }
+  const SwitchTable& Settings() const override { return kIndexD03Switches; }
   models::Edition TreeEdition() const override { return models::Edition::kService03; }
   bool DtdVersionAdmitted(std::string_view version) const override;
   management::Rules MakeRules() const override;
@@ -64,7 +64,7 @@ class CheckINDEX_D03 : public management::ManagementChecker {
 class CheckINDEX_D02 : public management::ManagementChecker {
  protected:
   int Source() const override { return kManagementFile; }
-  const SettingsTable& Settings() const override { return kIndexD02Settings; }
+  const SwitchTable& Settings() const override { return kIndexD02Switches; }
   models::Edition TreeEdition() const override { return models::Edition::kService02; }
   bool DtdVersionAdmitted(std::string_view version) const override;
   management::Rules MakeRules() const override;
@@ -76,7 +76,7 @@ class CheckINDEX_D02 : public management::ManagementChecker {
 class CheckINDEX_DJ01 : public management::ManagementChecker {
  protected:
   int Source() const override { return kSupplementFile; }
-  const SettingsTable& Settings() const override { return kIndexDJ01Settings; }
+  const SwitchTable& Settings() const override { return kIndexDJ01Switches; }
   models::Edition TreeEdition() const override { return models::Edition::kServiceSupplement; }
   bool DtdVersionAdmitted(std::string_view version) const override;
   management::Rules MakeRules() const override;

@@ -12,6 +12,7 @@
 
 #include <string>
 
+#include "checker/engine/check_switches.h"
 #include "platform/settings.h"
 #include "widgets/window_geometry.h"
 
@@ -43,12 +44,11 @@ int LeadingNumber(std::string_view text) {
 }
 
 int StoredNumber(std::string_view section, std::string_view name, int byDefault) {
-  return LeadingNumber(
-      settings::ReadSetting(kSettingsApp, section, name, std::to_string(byDefault)));
+  return check::ReadSwitchNumber(section, name, byDefault);
 }
 
 void StoreNumber(std::string_view section, std::string_view name, int value) {
-  settings::WriteSetting(kSettingsApp, section, name, std::to_string(value));
+  settings::WriteSetting(check::kCheckSettingsApp, section, name, std::to_string(value));
 }
 
 CheckSettingsDialog::CheckSettingsDialog(QWidget* owner, const QString& caption,

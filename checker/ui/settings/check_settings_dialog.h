@@ -8,6 +8,8 @@
 
 #include <string_view>
 
+#include "checker/engine/check_switches.h"
+
 class QCheckBox;
 class QLineEdit;
 class QPushButton;
@@ -15,13 +17,11 @@ class QTabWidget;
 
 namespace rv::checkui {
 
-// Where every check setting lives in the settings store.
-inline constexpr std::string_view kSettingsApp = "Rokuvia\\7.0";
-inline constexpr std::string_view kModeSection = "dtchk";
+using check::kModeSection;
 
 // The leading decimal integer of a text, 0 when it has none.
 int LeadingNumber(std::string_view text);
-// A stored flag or number, read as its leading integer.
+// A stored flag or number of the check settings, read as the checkers read it.
 int StoredNumber(std::string_view section, std::string_view name, int byDefault);
 void StoreNumber(std::string_view section, std::string_view name, int value);
 

@@ -54,7 +54,7 @@ ManagementCheckSettings::ManagementCheckSettings(const FormTable& table, QWidget
       widgets_.push_back(row);
     } else {
       auto* check = new QCheckBox(Q(box.caption));
-      if (box.value == "KojiNo" && box.section.empty()) kojiNo_ = check;
+      if (box.value == "KojiNo" && box.switches == nullptr) kojiNo_ = check;
       widgets_.push_back(check);
     }
     pages[static_cast<std::size_t>(box.tab)]->addWidget(widgets_.back());
@@ -64,21 +64,28 @@ ManagementCheckSettings::ManagementCheckSettings(const FormTable& table, QWidget
   LoadCheckSetting(table.fallback);
 }
 
-QCheckBox* ManagementCheckSettings::Box(std::string_view value, std::string_view section) const {
+QCheckBox* ManagementCheckSettings::Box(std::string_view value,
+                                        const check::SwitchTable* switches) const {
+  const check::SwitchTable& wanted = switches ? *switches : table_.switches;
   for (std::size_t i = 0; i < table_.boxes.size(); ++i) {
     const BoxRow& box = table_.boxes[i];
-    if (box.kind == BoxRow::kBox && box.value == value && box.section == section && Shown(box))
+    if (box.kind == BoxRow::kBox && box.value == value && &SwitchesOf(box) == &wanted &&
+        Shown(box))
       return static_cast<QCheckBox*>(widgets_[i]);
   }
   return nullptr;
 }
 
-std::string_view ManagementCheckSettings::SectionOf(const BoxRow& box) const {
-  return box.section.empty() ? table_.section : box.section;
+const check::SwitchTable& ManagementCheckSettings::SwitchesOf(const BoxRow& box) const {
+  return box.switches ? *box.switches : table_.switches;
 }
 
-int ManagementCheckSettings::StandardRule() const {
-  return Holds(table_.firstRuleIn, StandardType()) ? 1 : 3;
+check::SwitchState ManagementCheckSettings::StateOf(const BoxRow& box) const {
+  return check::StateOf(SwitchesOf(box), box.value, StandardType());
+}
+
+std::string_view ManagementCheckSettings::SectionOf(const BoxRow& box) const {
+  return check::SectionOf(SwitchesOf(box), box.value, StandardType());
 }
 
 void ManagementCheckSettings::SelectRule(int rule) {
@@ -91,35 +98,37 @@ void ManagementCheckSettings::LoadCheckSetting(int code) {
   int edition = known ? code : table_.fallback;
   SetStandardTypeShown(edition, table_.EditionName(edition));
   for (std::size_t i = 0; i < table_.tabs.size(); ++i)
-    Tabs()->setTabVisible(static_cast<int>(i), Holds(table_.tabs[i].shown, edition));
+    Tabs()->setTabVisible(static_cast<int>(i), check::Holds(table_.tabs[i].shown, edition));
   for (std::size_t i = 0; i < table_.boxes.size(); ++i) {
     const BoxRow& box = table_.boxes[i];
     widgets_[i]->setHidden(!Shown(box));
     if (!Shown(box)) continue;
-    int byDefault = box.kind == BoxRow::kRuleList ? StandardRule()
-                                                   : Holds(box.tickedByDefault, edition) ? 1 : 0;
-    int stored = StoredNumber(SectionOf(box), box.value, byDefault);
+    int stored = StoredNumber(SectionOf(box), box.value, StateOf(box).byDefault);
     if (box.kind == BoxRow::kRuleList)
       SelectRule(stored);
     else
       static_cast<QCheckBox*>(widgets_[i])->setChecked(stored != 0);
   }
-  SetModeBox(StoredNumber(kModeSection, table_.modeValue, 1) != 0);
+  SetModeBox(check::StandardModeStored(table_.switches));
   ApplyMode();
 }
 
+// A box standard mode locks takes the standard's value, which the check then uses; a free
+// box is enabled in both modes, also when the previous edition had locked it.
 void ManagementCheckSettings::ApplyMode() {
   bool standard = StandardMode();
   for (std::size_t i = 0; i < table_.boxes.size(); ++i) {
     const BoxRow& box = table_.boxes[i];
-    if (!Shown(box) || box.kind != BoxRow::kBox) continue;
+    if (!Shown(box)) continue;
+    check::SwitchState state = StateOf(box);
+    if (box.kind == BoxRow::kRuleList) {
+      if (state.LockedIn(standard)) SelectRule(state.standard);
+      continue;
+    }
     auto* check = static_cast<QCheckBox*>(widgets_[i]);
-    bool locked = Holds(box.locked, StandardType());
-    // A free box is enabled in both modes, also when the previous edition had locked it.
-    check->setEnabled(!locked || !standard);
-    if (locked && standard) check->setChecked(true);
+    check->setEnabled(!state.LockedIn(standard));
+    if (state.LockedIn(standard)) check->setChecked(state.standard != 0);
   }
-  if (ruleList_ && standard) SelectRule(StandardRule());
   ApplyKojiNo();
 }
 
@@ -132,7 +141,7 @@ void ManagementCheckSettings::ApplyKojiNo() {
 }
 
 void ManagementCheckSettings::Save() {
-  StoreNumber(kModeSection, table_.modeValue, StandardMode() ? 1 : 0);
+  StoreNumber(kModeSection, table_.switches.modeValue, StandardMode() ? 1 : 0);
   for (std::size_t i = 0; i < table_.boxes.size(); ++i) {
     const BoxRow& box = table_.boxes[i];
     if (!Shown(box)) continue;
@@ -148,12 +157,13 @@ void ManagementCheckSettings::ResetPage(int page) {
   for (std::size_t i = 0; i < table_.boxes.size(); ++i) {
     const BoxRow& box = table_.boxes[i];
     if (box.tab != page || !Shown(box)) continue;
+    int reset = StateOf(box).reset;
     if (box.kind == BoxRow::kRuleList) {
-      if (ruleList_->isEnabled()) SelectRule(StandardRule());
+      if (ruleList_->isEnabled()) SelectRule(reset);
       continue;
     }
     auto* check = static_cast<QCheckBox*>(widgets_[i]);
-    if (check->isEnabled()) check->setChecked(Holds(box.tickedByReset, StandardType()));
+    if (check->isEnabled()) check->setChecked(reset != 0);
   }
 }
 

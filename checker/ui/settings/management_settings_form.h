@@ -1,17 +1,15 @@
-// The settings windows of the construction and service management-file checks. All five are
-// one form filled from a table: which boxes stand on which tab, which value each writes, and
-// in which editions a box is shown, ticked by default, locked by the standard or ticked by a
-// reset.
+// The settings windows of the construction and service management-file checks and of the
+// construction information of photo-only deliveries. All five are one form filled from a
+// table of boxes (tab and caption of each switch) over the check's switch table.
 #pragma once
 
 #include <QString>
 
-#include <cstdint>
-#include <initializer_list>
 #include <span>
 #include <string_view>
 #include <vector>
 
+#include "checker/engine/check_switches.h"
 #include "checker/ui/settings/check_settings_dialog.h"
 
 class QCheckBox;
@@ -20,35 +18,20 @@ class QLabel;
 
 namespace rv::checkui {
 
-// A set of edition codes, one bit per code.
-using EditionSet = std::uint32_t;
-inline constexpr EditionSet kAllEditions = ~EditionSet{0};
-inline constexpr EditionSet kNoEdition = 0;
-constexpr EditionSet Editions(std::initializer_list<int> codes) {
-  EditionSet set = 0;
-  for (int code : codes) set |= EditionSet{1} << code;
-  return set;
-}
-constexpr bool Holds(EditionSet set, int code) {
-  return code >= 0 && code < 32 && (set & (EditionSet{1} << code)) != 0;
-}
-
+// A box of a window: where it stands and what it says. Which editions show it, its default,
+// whether standard mode locks it and what a reset gives it are the check's own switch table.
 struct BoxRow {
   enum Kind { kBox, kRuleList };
   int tab;
   std::string_view value;
   std::string_view caption;
-  EditionSet shown;
-  EditionSet tickedByDefault;
-  EditionSet locked;  // ticked and disabled in standard mode; the others stay free
-  EditionSet tickedByReset;
-  std::string_view section = {};  // empty: the window's section
+  const check::SwitchTable* switches = nullptr;  // nullptr: the window's table
   Kind kind = kBox;
 };
 
 struct TabRow {
   std::string_view caption;
-  EditionSet shown = kAllEditions;
+  check::EditionSet shown = check::kEveryEdition;
 };
 
 struct FormTable {
@@ -57,12 +40,9 @@ struct FormTable {
   std::string_view (*EditionName)(int code);
   std::span<const int> editions;
   int fallback;
-  std::string_view modeValue;
-  std::string_view section;
+  const check::SwitchTable& switches;
   std::span<const TabRow> tabs;
   std::span<const BoxRow> boxes;
-  // The 工事番号 rule the standard prescribes: the first in these editions, else the third.
-  EditionSet firstRuleIn = kNoEdition;
 };
 
 class ManagementCheckSettings : public CheckSettingsDialog {
@@ -71,9 +51,9 @@ class ManagementCheckSettings : public CheckSettingsDialog {
  public:
   void LoadCheckSetting(int code) override;
 
-  // The box that writes a value (into the window's section unless section is given); nullptr
-  // when the table has none shown in this edition.
-  QCheckBox* Box(std::string_view value, std::string_view section = {}) const;
+  // The box that writes a value (of the window's switch table unless another is given);
+  // nullptr when the window shows none in this edition.
+  QCheckBox* Box(std::string_view value, const check::SwitchTable* switches = nullptr) const;
   QComboBox* RuleList() const { return ruleList_; }
 
  protected:
@@ -84,9 +64,10 @@ class ManagementCheckSettings : public CheckSettingsDialog {
   void Save() override;
   void ResetPage(int page) override;
   void ApplyKojiNo();
-  bool Shown(const BoxRow& box) const { return Holds(box.shown, StandardType()); }
+  const check::SwitchTable& SwitchesOf(const BoxRow& box) const;
+  check::SwitchState StateOf(const BoxRow& box) const;
+  bool Shown(const BoxRow& box) const { return StateOf(box).Shown(); }
   std::string_view SectionOf(const BoxRow& box) const;
-  int StandardRule() const;
   void SelectRule(int rule);
 
   const FormTable& table_;

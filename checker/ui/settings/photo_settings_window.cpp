@@ -14,7 +14,9 @@
 
 #include <initializer_list>
 #include <string_view>
+#include <utility>
 
+#include "checker/engine/check_switches.h"
 #include "checker/engine/photo/photo_lists.h"
 #include "checker/ui/settings/number_box.h"
 #include "common/detection/version_codes.h"
@@ -23,8 +25,7 @@
 namespace rv::checkui {
 namespace {
 
-constexpr std::string_view kPhotoSection = "dtchk\\PHOTO";
-constexpr std::string_view kCommonSection = "Common";
+constexpr std::string_view kWorkKind = "RulePhotoJSType";
 
 QString Q(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -32,52 +33,43 @@ QString Q(std::string_view text) {
 
 struct Switch {
   std::string_view value;
-  int byDefault;
   std::string_view caption;
   std::string_view code1Caption = {};  // the old standard of code 1 asks for less
 };
 
-// chkPhoto 0 to 16. Boxes 12 and 16 are captioned by the size boxes beside them.
+// chkPhoto 0 to 16. Boxes 12 and 16 are captioned by the size boxes beside them. Defaults,
+// locks and reset states are the photo check's switch table.
 constexpr Switch kSwitchTable[frmCheckPHOTO::kSwitches] = {
-    {"Bunrui", 1, "写真-大分類を必須記入にする(&B)"},
-    {"BunruiData", 1, "名称をチェックする(&N)"},
-    {"Kubun", 1, "写真-大分類が「工事」の場合には、写真区分を必須記入にする(&K)",
+    {"Bunrui", "写真-大分類を必須記入にする(&B)"},
+    {"BunruiData", "名称をチェックする(&N)"},
+    {"Kubun", "写真-大分類が「工事」の場合には、写真区分を必須記入にする(&K)",
      "写真区分を必須記入にする(&K)"},
-    {"KubunData", 1, "名称をチェックする(&M)"},
-    {"FolderData", 0, "工種、種別、細別について、記入が目安にあっているかチェックする(&L)"},
-    {"PicTitle", 1, "写真タイトルを必須記入にする(&T)",
+    {"KubunData", "名称をチェックする(&M)"},
+    {"FolderData", "工種、種別、細別について、記入が目安にあっているかチェックする(&L)"},
+    {"PicTitle", "写真タイトルを必須記入にする(&T)",
      "工事写真帳として提出する場合には、写真タイトルを必須記入にする(&T)"},
-    {"Place", 0, "撮影箇所を必須記入にする(&O)",
+    {"Place", "撮影箇所を必須記入にする(&O)",
      "工事写真帳として提出する場合には、撮影箇所を必須記入にする(&O)"},
-    {"DateData", 0, "撮影年月日が工期内に収まっているかチェックする(&E)"},
-    {"KanriText", 0, "施工管理値を必須記入にする(&V)",
+    {"DateData", "撮影年月日が工期内に収まっているかチェックする(&E)"},
+    {"KanriText", "施工管理値を必須記入にする(&V)",
      "工事写真帳として提出する場合には、施工管理値を必須記入にする(&V)"},
-    {"PicPixels", 0, "写真ファイルの画素数をチェックする(&P)"},
-    {"DraPixels", 0, "参考図ファイルについても画素数をチェックする(&A)"},
-    {"DraTitle", 1, "参考図が添付されている場合には、参考図タイトルを必須記入にする(&S)"},
-    {"PicFileSize", 0, ""},
-    {"DraFileSize", 0, "参考図ファイルについてもファイルサイズをチェックする(&B)"},
-    {"FolderData2", 1, "[×] はチェックしない(&U)"},
-    {"ShootDate", 1, "撮影年月日を必須記入にする(&D)"},
-    {"PicFileSizeLw", 0, ""},
+    {"PicPixels", "写真ファイルの画素数をチェックする(&P)"},
+    {"DraPixels", "参考図ファイルについても画素数をチェックする(&A)"},
+    {"DraTitle", "参考図が添付されている場合には、参考図タイトルを必須記入にする(&S)"},
+    {"PicFileSize", ""},
+    {"DraFileSize", "参考図ファイルについてもファイルサイズをチェックする(&B)"},
+    {"FolderData2", "[×] はチェックしない(&U)"},
+    {"ShootDate", "撮影年月日を必須記入にする(&D)"},
+    {"PicFileSizeLw", ""},
 };
 
-struct Number {
-  std::string_view value;
-  int byDefault;
-};
-constexpr Number kPixels{"PicPixelsData", 80};
-constexpr Number kUpperSize{"PicFileSizeData", 500};
-constexpr Number kLowerSize{"PicFileSizeDataL", 300};
+constexpr std::string_view kContents = "Contents";
+constexpr std::string_view kPixels = "PicPixelsData";
+constexpr std::string_view kUpperSize = "PicFileSizeData";
+constexpr std::string_view kLowerSize = "PicFileSizeDataL";
 
 constexpr NumberRange kPixelRange{10, 999, 10, 3};
 constexpr NumberRange kSizeRange{100, 9999, 50, 4};
-
-bool OneOf(int code, std::initializer_list<int> codes) {
-  for (int c : codes)
-    if (c == code) return true;
-  return false;
-}
 
 QString MarkOf(check::photo::Mark mark) {
   switch (mark) {
@@ -95,10 +87,6 @@ QWidget* Row(std::initializer_list<QWidget*> widgets, int indent = 0) {
   for (QWidget* widget : widgets) layout->addWidget(widget);
   layout->addStretch();
   return row;
-}
-
-void SetIfEnabled(QCheckBox* box, bool checked) {
-  if (box->isEnabled()) box->setChecked(checked);
 }
 
 const QStringList kWorkKindHelp[] = {
@@ -200,7 +188,21 @@ QWidget* frmCheckPHOTO::SecondPage() {
   return page;
 }
 
-bool frmCheckPHOTO::Sewage() const { return OneOf(StandardType(), {12, 13}); }
+check::SwitchState frmCheckPHOTO::State(std::string_view value) const {
+  return check::StateOf(check::kPhotoSwitches, value, StandardType());
+}
+
+int frmCheckPHOTO::Stored(std::string_view value) const {
+  return StoredNumber(check::SectionOf(check::kPhotoSwitches, value, StandardType()), value,
+                      State(value).byDefault);
+}
+
+void frmCheckPHOTO::Store(std::string_view value, int number) const {
+  StoreNumber(check::SectionOf(check::kPhotoSwitches, value, StandardType()), value, number);
+}
+
+// Only the sewage works standards know kinds of works.
+bool frmCheckPHOTO::Sewage() const { return State(kWorkKind).Shown(); }
 
 void frmCheckPHOTO::LoadCheckSetting(int nType) {
   int code = nType >= 1 && nType <= 13 ? nType : 9;
@@ -209,11 +211,8 @@ void frmCheckPHOTO::LoadCheckSetting(int nType) {
     const Switch& s = kSwitchTable[i];
     chkPhoto(i)->setText(Q(code == 1 ? s.code1Caption : s.caption));
   }
-  auto read = [this](int i) {
-    const Switch& s = kSwitchTable[i];
-    chkPhoto(i)->setChecked(StoredNumber(kPhotoSection, s.value, s.byDefault) != 0);
-  };
-  contents_->setChecked(StoredNumber(kPhotoSection, "Contents", 1) != 0);
+  auto read = [this](int i) { chkPhoto(i)->setChecked(Stored(kSwitchTable[i].value) != 0); };
+  contents_->setChecked(Stored(kContents) != 0);
   read(0);
   ApplyPairRule(0, 1);
   read(1);
@@ -230,63 +229,57 @@ void frmCheckPHOTO::LoadCheckSetting(int nType) {
     widget->setVisible(Sewage());
   if (Sewage()) {
     // A stored kind the list does not hold leaves the list as it was.
-    int kind = StoredNumber(kCommonSection, "RulePhotoJSType", 0);
+    int kind = Stored(kWorkKind);
     if (kind >= 0 && kind < workKind_->count()) workKind_->setCurrentIndex(kind);
   }
 
   for (int i : {5, 6, 15, 7, 8, 11, 9, 10}) read(i);
-  pixels_->SetValue(StoredNumber(kPhotoSection, kPixels.value, kPixels.byDefault));
+  pixels_->SetValue(Stored(kPixels));
   ApplyPixelRule();
   read(12);
   read(16);
-  upperSize_->SetValue(StoredNumber(kPhotoSection, kUpperSize.value, kUpperSize.byDefault));
-  lowerSize_->SetValue(StoredNumber(kPhotoSection, kLowerSize.value, kLowerSize.byDefault));
+  upperSize_->SetValue(Stored(kUpperSize));
+  lowerSize_->SetValue(Stored(kLowerSize));
   read(13);
   ApplySizeRule(12);
   ApplySizeRule(16);
 
   FillGuidance();
-  SetModeBox(StoredNumber(kModeSection, "PHOTO", 1) != 0);
+  SetModeBox(check::StandardModeStored(check::kPhotoSwitches));
   ApplyMode();
 }
 
-// What the standard prescribes is ticked and locked; what was ticked so stays ticked when the
-// user takes the settings into his own hands. A box the standard of this code leaves alone is
-// enabled, also when the window was loaded for another code before.
+// What the standard of this code locks takes the standard's value, which the check then uses;
+// what was set so stays when the user takes the settings into his own hands. A box the
+// standard leaves alone is enabled, also when the window was loaded for another code before.
 void frmCheckPHOTO::ApplyMode() {
-  bool free = Free();
-  int code = StandardType();
-  auto lock = [free](QCheckBox* box, bool prescribed = true) {
-    if (prescribed && !free) box->setChecked(true);
-    box->setEnabled(free || !prescribed);
+  bool standard = StandardMode();
+  auto lock = [&](QCheckBox* box, std::string_view value) {
+    check::SwitchState state = State(value);
+    if (state.LockedIn(standard)) box->setChecked(state.standard != 0);
+    box->setEnabled(!state.LockedIn(standard));
   };
-  for (QCheckBox* box : {contents_, chkPhoto(0), chkPhoto(1), chkPhoto(2), chkPhoto(3)}) lock(box);
-  chkPhoto(1)->setEnabled(free && chkPhoto(0)->isChecked());
-  chkPhoto(3)->setEnabled(free && chkPhoto(2)->isChecked());
-  lock(chkPhoto(5), code != 1);
-  lock(chkPhoto(11), OneOf(code, {5, 6, 9, 11}));
-  lock(chkPhoto(15), code >= 9 && code <= 13);
+  lock(contents_, kContents);
+  for (std::size_t i = 0; i < chkPhoto_.size(); ++i) lock(chkPhoto_[i], kSwitchTable[i].value);
+  for (auto [box, value] : {std::pair{pixels_, kPixels}, std::pair{upperSize_, kUpperSize},
+                            std::pair{lowerSize_, kLowerSize}})
+    if (State(value).LockedIn(standard)) box->SetValue(State(value).standard);
 
-  bool sizeFixed = code == 10 || Sewage();
-  bool pixelsFixed = Sewage();
-  if (!free && code == 10) upperSize_->SetValue(500);
-  if (!free && Sewage()) {
-    pixels_->SetValue(100);
-    upperSize_->SetValue(600);
-    lowerSize_->SetValue(300);
-  }
-  lock(chkPhoto(9), pixelsFixed);
-  lock(chkPhoto(12), sizeFixed);
-  lock(chkPhoto(16), pixelsFixed);
-  if (code == 10 && !free) chkPhoto(13)->setChecked(true);
-  bool pixelsOpen = !pixelsFixed || free;
-  pixels_->setEnabled(pixelsOpen && chkPhoto(9)->isChecked());
-  chkPhoto(10)->setEnabled(pixelsOpen && chkPhoto(9)->isChecked());
-  upperSize_->setEnabled((!sizeFixed || free) && chkPhoto(12)->isChecked());
-  lowerSize_->setEnabled(pixelsOpen && chkPhoto(16)->isChecked());
-  bool drawingSizeOpen = code == 10   ? free && chkPhoto(12)->isChecked()
-                         : Sewage()   ? chkPhoto(12)->isEnabled() || chkPhoto(16)->isEnabled()
-                                      : chkPhoto(12)->isChecked() || chkPhoto(16)->isChecked();
+  // Boxes that depend on others.
+  chkPhoto(1)->setEnabled(chkPhoto(1)->isEnabled() && chkPhoto(0)->isChecked());
+  chkPhoto(3)->setEnabled(chkPhoto(3)->isEnabled() && chkPhoto(2)->isChecked());
+  ApplyFolderRule();
+  bool pixelsOpen = chkPhoto(9)->isEnabled() && chkPhoto(9)->isChecked();
+  pixels_->setEnabled(pixelsOpen);
+  chkPhoto(10)->setEnabled(pixelsOpen);
+  upperSize_->setEnabled(chkPhoto(12)->isEnabled() && chkPhoto(12)->isChecked());
+  lowerSize_->setEnabled(chkPhoto(16)->isEnabled() && chkPhoto(16)->isChecked());
+  bool drawingSizeOpen =
+      State("DraFileSize").kind == check::SwitchState::kLocked
+          ? chkPhoto(13)->isEnabled() && chkPhoto(12)->isChecked()
+      : State("PicFileSize").kind == check::SwitchState::kLocked
+          ? chkPhoto(12)->isEnabled() || chkPhoto(16)->isEnabled()
+          : chkPhoto(12)->isChecked() || chkPhoto(16)->isChecked();
   chkPhoto(13)->setEnabled(drawingSizeOpen);
 }
 
@@ -317,46 +310,32 @@ void frmCheckPHOTO::ApplySizeRule(int clicked) {
 }
 
 void frmCheckPHOTO::Save() {
-  auto save = [](std::string_view section, std::string_view name, bool on) {
-    StoreNumber(section, name, on ? 1 : 0);
-  };
-  auto saveSwitch = [&](int i) {
-    save(kPhotoSection, kSwitchTable[i].value, chkPhoto(i)->isChecked());
-  };
-  save(kModeSection, "PHOTO", StandardMode());
-  save(kPhotoSection, "Contents", contents_->isChecked());
+  auto saveSwitch = [this](int i) { Store(kSwitchTable[i].value, chkPhoto(i)->isChecked()); };
+  StoreNumber(kModeSection, check::kPhotoSwitches.modeValue, StandardMode());
+  Store(kContents, contents_->isChecked());
   for (int i : {0, 1, 2, 3, 4, 14}) saveSwitch(i);
-  if (Sewage()) StoreNumber(kCommonSection, "RulePhotoJSType", workKind_->currentIndex());
+  if (Sewage()) Store(kWorkKind, workKind_->currentIndex());
   for (int i : {5, 6, 15, 7, 8, 11, 9}) saveSwitch(i);
-  StoreNumber(kPhotoSection, kPixels.value, pixels_->Value());
+  Store(kPixels, pixels_->Value());
   for (int i : {10, 12, 13, 16}) saveSwitch(i);
-  StoreNumber(kPhotoSection, kUpperSize.value, upperSize_->Value());
-  StoreNumber(kPhotoSection, kLowerSize.value, lowerSize_->Value());
+  Store(kUpperSize, upperSize_->Value());
+  Store(kLowerSize, lowerSize_->Value());
 }
 
+// Enabled boxes of the page take their reset states, the limits take theirs in any case.
 void frmCheckPHOTO::ResetPage(int page) {
-  int code = StandardType();
+  auto reset = [this](QCheckBox* box, std::string_view value) {
+    if (box->isEnabled()) box->setChecked(State(value).reset != 0);
+  };
   if (page == 0) {
-    SetIfEnabled(contents_, true);
-    for (int i : {0, 1, 2, 3, 14}) SetIfEnabled(chkPhoto(i), true);
-    SetIfEnabled(chkPhoto(4), false);
+    reset(contents_, kContents);
+    for (int i : {0, 1, 2, 3, 14, 4}) reset(chkPhoto(i), kSwitchTable[i].value);
     return;
   }
-  for (int i : {5, 15}) SetIfEnabled(chkPhoto(i), true);
-  for (int i : {6, 7, 8, 11}) SetIfEnabled(chkPhoto(i), false);
-  auto set = [this](std::initializer_list<int> on, std::initializer_list<int> off) {
-    for (int i : on) SetIfEnabled(chkPhoto(i), true);
-    for (int i : off) SetIfEnabled(chkPhoto(i), false);
-  };
-  if (code == 10)
-    set({12, 13}, {9, 10, 16});
-  else if (Sewage())
-    set({9, 12, 16}, {10, 13});
-  else
-    set({}, {9, 10, 12, 16, 13});
-  pixels_->SetValue(Sewage() ? 100 : 80);
-  upperSize_->SetValue(code == 10 ? 500 : OneOf(code, {3, 4}) ? 400 : Sewage() ? 600 : 500);
-  lowerSize_->SetValue(300);
+  for (int i : {5, 15, 6, 7, 8, 11, 12, 13, 9, 10, 16}) reset(chkPhoto(i), kSwitchTable[i].value);
+  pixels_->SetValue(State(kPixels).reset);
+  upperSize_->SetValue(State(kUpperSize).reset);
+  lowerSize_->SetValue(State(kLowerSize).reset);
 }
 
 void frmCheckPHOTO::FillGuidance() {

@@ -4,7 +4,9 @@
 #pragma once
 
 #include <array>
+#include <string_view>
 
+#include "checker/engine/check_switches.h"
 #include "checker/ui/settings/check_settings_dialog.h"
 
 class QCheckBox;
@@ -43,6 +45,9 @@ class frmCheckPHOTO : public CheckSettingsDialog {
   void ResetPage(int page) override;
   QWidget* FirstPage();
   QWidget* SecondPage();
+  check::SwitchState State(std::string_view value) const;
+  int Stored(std::string_view value) const;
+  void Store(std::string_view value, int number) const;
   bool Sewage() const;
   bool Free() const { return !StandardMode(); }
   void ApplyPairRule(int major, int names);
