@@ -1,10 +1,11 @@
-// The viewer. Its windows come with the viewer's window layer; for now it answers --help,
-// --version and the headless import.
+// The viewer: the main window (with a management file to import at start), or headless
+// --help, --version and --import.
 #include <cstdio>
 #include <iostream>
 
 #include "apps/command_line.h"
 #include "viewer/import/headless_import.h"
+#include "viewer/ui/main/viewer_app.h"
 
 namespace {
 
@@ -44,6 +45,8 @@ int main(int argc, char** argv) {
         rv::apps::HasOption(line, "--force")};
     return rv::import::RunHeadlessImport(request, std::cout, std::cerr);
   }
+  // Without options every argument belongs to the one path of the start-up file.
+  if (line.options.empty()) return rv::viewer::RunViewer(argc, argv, line.path);
   PrintUsage();
   return 2;
 }

@@ -282,7 +282,7 @@ Element PhotoRecord(const Photo& p, int edition) {
   std::vector<Element> items = {
       Block(PicFileInfo, std::move(fileInfo)),
       Block(ShootClass, {Leaf(PhotoClass, "工事"), Leaf(PhotoCategory, "施工状況写真"), Leaf(Kosyu, p.workType),
-                         Leaf(Shubetsu, "掘削工"), Leaf(Saibetsu, "土砂掘削"), Leaf(PicFileTitle, p.title)})};
+                         Leaf(Shubetsu, p.kind), Leaf(Saibetsu, p.detail), Leaf(PicFileTitle, p.title)})};
   for (const RefDrawing& d : p.drawings) {
     std::vector<Element> ref = {Leaf(DraFileName, d.file),
                                 Leaf(DraFileNameJP, d.title + d.file.substr(d.file.rfind('.'))),
@@ -327,6 +327,17 @@ std::vector<Photo> MakePhotos(const Options& options, const Contract& contract, 
     p.medium = perMedium == 0 ? 1 : (i - 1) / perMedium + 1;
     p.file = PaddedNumber("P", i) + ".JPG";
     p.workType = Pick(kWorkTypes, random);
+    if (i <= options.bigFolder) {
+      p.workType = kWorkTypes[0];
+      p.kind = "掘削工0";
+      p.detail = "土砂掘削0";
+    } else if (options.folders > 0) {
+      // Round robin over the detail folders; ten details share a kind.
+      int folder = (i - 1 - options.bigFolder) % options.folders;
+      p.workType = kWorkTypes[static_cast<std::size_t>(folder) % std::size(kWorkTypes)];
+      p.kind = "掘削工" + std::to_string(folder / 10 + 1);
+      p.detail = "土砂掘削" + std::to_string(folder + 1);
+    }
     p.title = std::string(Pick(kTitles, random)) + std::to_string(i);
     p.taken = AddDays(contract.start, std::uniform_int_distribution<int>(0, 59)(random));
     for (int d = 0; d < options.refDrawings; ++d)

@@ -32,6 +32,8 @@ struct Photo {
   std::string file;  // in PHOTO/PIC
   std::string title;
   std::string workType;
+  std::string kind = "掘削工";      // 種別
+  std::string detail = "土砂掘削";  // 細別
   Date taken;
   std::vector<RefDrawing> drawings;
 };

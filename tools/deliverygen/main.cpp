@@ -68,6 +68,11 @@ const std::vector<OptionRow>& OptionTable() {
        [](Options& o, const std::string& v) { o.photoApplied = v, o.photoAppliedGiven = true; return true; }},
       {"--photos", "N", "number of photographs (default 3)",
        [](Options& o, const std::string& v) { return ParseCount(v, o.photos); }},
+      {"--folders", "N", "spread the photographs round robin over N detail folders (細別) of\n"
+       "several kinds and work types (default: a few folders chosen at random)",
+       [](Options& o, const std::string& v) { return ParseCount(v, o.folders); }},
+      {"--big-folder", "N", "put the first N photographs into one detail folder 土砂掘削0 (before --folders)",
+       [](Options& o, const std::string& v) { return ParseCount(v, o.bigFolder); }},
       {"--ref-drawings", "N", "reference drawings per photograph (default 0)",
        [](Options& o, const std::string& v) { return ParseCount(v, o.refDrawings); }},
       {"--media", "N", "spread the photographs over N media, written as OUT/MEDIA1 … OUT/MEDIAN\n"

@@ -30,6 +30,8 @@ struct Options {
   std::string photoApplied;
   bool photoAppliedGiven = false;
   int photos = 3;
+  int folders = 0;  // detail folders (細別) the photos are spread over; 0: the usual few
+  int bigFolder = 0;  // photos that come first and share one detail folder ("土砂掘削0")
   int refDrawings = 0;  // reference drawings per photo
   int media = 1;
   ImageShape photoImage;

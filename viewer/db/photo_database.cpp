@@ -109,15 +109,20 @@ bool WriteVersionCodes(std::string_view databasePath, const detection::VersionCo
   return transaction.Commit() == sql::Result::kOk;
 }
 
-sql::Result OpenDatabase(std::string_view path) {
-  CloseDatabase();
-  SessionState& session = Session();
-  sql::Result result = OpenWorkDatabase(session.database, path, sql::OpenMode::kShared);
+sql::Result OpenSharedDatabase(sql::Database& database, std::string_view path) {
+  sql::Result result = OpenWorkDatabase(database, path, sql::OpenMode::kShared);
   if (result != sql::Result::kOk) {
     RaiseError(OpenFailure(result, path));
     ReportPendingError();
-    return result;
   }
+  return result;
+}
+
+sql::Result OpenDatabase(std::string_view path) {
+  CloseDatabase();
+  SessionState& session = Session();
+  sql::Result result = OpenSharedDatabase(session.database, path);
+  if (result != sql::Result::kOk) return result;
   session.path = std::string(path);
   session.folder = files::ParentFolder(path);
   session.fileName = files::FileNamePart(path);

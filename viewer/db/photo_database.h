@@ -35,6 +35,11 @@ sql::Result OpenWorkDatabase(sql::Database& database, std::string_view path, sql
 // exclusively; false, with nothing changed, on any failure.
 bool WriteVersionCodes(std::string_view databasePath, const detection::VersionCodes& codes);
 
+// Opens path shared and writable into database for the windows; on failure the run-time
+// error report shows why and the reason is returned (kMissing, kNotADatabase, kReadOnly,
+// kBusy, kError).
+sql::Result OpenSharedDatabase(sql::Database& database, std::string_view path);
+
 // Closes any open database (deleting its work folder), then opens path shared and writable
 // for all windows and records its path, folder and file name. On failure nothing is open and
 // the reason is returned (kMissing, kNotADatabase, kReadOnly, kBusy, kError).

@@ -170,15 +170,33 @@ int SubtreePhotoCount(sql::Database& database, int folderId, bool representative
   return SubtreePhotoCountBelow(database, folderId, representativeOnly, 0);
 }
 
+int OwnCheckState(const FolderPhotoCounts& counts, bool representativeOnly) {
+  if (counts.rejected > 0) return 2;
+  if (counts.photos == 0) return 0;
+  return (!representativeOnly && counts.photos == counts.checked) ? 1 : 0;
+}
+
 int FolderCheckState(sql::Database& database, int folderId, bool representativeOnly) {
   std::string filter = RepresentativeFilter(representativeOnly);
-  if (CountRows(database, "tPicInfo", "folderid = ? AND viewflag = 2" + filter, folderId) > 0) {
-    return 2;
+  FolderPhotoCounts counts;
+  counts.rejected = CountRows(database, "tPicInfo", "folderid = ? AND viewflag = 2" + filter, folderId);
+  counts.photos = CountRows(database, "tPicInfo", "folderid = ?" + filter, folderId);
+  counts.checked = CountRows(database, "tPicInfo", "folderid = ? AND viewflag = 1" + filter, folderId);
+  return OwnCheckState(counts, representativeOnly);
+}
+
+std::map<int, FolderPhotoCounts> PhotoCountsByFolder(sql::Database& database,
+                                                     bool representativeOnly) {
+  std::map<int, FolderPhotoCounts> counts;
+  sql::Statement rows = database.Prepare(
+      std::string("SELECT FolderID, COUNT(*), SUM(viewflag = 1), SUM(viewflag = 2) FROM tPicInfo") +
+      (representativeOnly ? " WHERE KeyFlags = '1'" : "") + " GROUP BY FolderID;");
+  while (rows.Next()) {
+    counts[static_cast<int>(rows.Int(0))] = {static_cast<int>(rows.Int(1)),
+                                             static_cast<int>(rows.Int(2)),
+                                             static_cast<int>(rows.Int(3))};
   }
-  int photos = CountRows(database, "tPicInfo", "folderid = ?" + filter, folderId);
-  if (photos == 0) return 0;
-  int checked = CountRows(database, "tPicInfo", "folderid = ? AND viewflag = 1" + filter, folderId);
-  return (!representativeOnly && photos == checked) ? 1 : 0;
+  return counts;
 }
 
 }  // namespace rv::db

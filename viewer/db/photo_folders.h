@@ -105,4 +105,18 @@ int SubtreePhotoCount(sql::Database& database, int folderId, bool representative
 // else 0.
 int FolderCheckState(sql::Database& database, int folderId, bool representativeOnly);
 
+// What the check state of a folder is made of: its photographs and how many are checked
+// and rejected.
+struct FolderPhotoCounts {
+  int photos = 0;
+  int checked = 0;
+  int rejected = 0;
+};
+// The state FolderCheckState gives for these counts.
+int OwnCheckState(const FolderPhotoCounts& counts, bool representativeOnly);
+// The counts of every folder that holds photographs, read in one pass over the photos (only
+// the representative ones when representativeOnly).
+std::map<int, FolderPhotoCounts> PhotoCountsByFolder(sql::Database& database,
+                                                     bool representativeOnly);
+
 }  // namespace rv::db

@@ -1,12 +1,41 @@
 #include "viewer/db/work_folder.h"
 
 #include <filesystem>
+#include <map>
 #include <system_error>
 
+#include "platform/file_lock.h"
 #include "platform/files.h"
 
 namespace rv::db {
 namespace fs = std::filesystem;
+
+namespace {
+
+// The locks of the work folders this process has made and not yet deleted.
+std::map<std::string, files::FileLock, std::less<>>& HeldLocks() {
+  static std::map<std::string, files::FileLock, std::less<>> locks;
+  return locks;
+}
+
+// Locks a folder just made. False when the lock file vanished before the lock was taken:
+// another viewer, cleaning up at that instant, took the fresh folder for an abandoned one.
+bool ClaimFolder(const std::string& folder) {
+  std::string lockPath = files::Join(folder, kWorkFolderLockName);
+  files::FileLock lock;
+  if (!lock.Acquire(lockPath) || !files::IsFile(lockPath)) return false;
+  HeldLocks()[folder] = std::move(lock);
+  return true;
+}
+
+bool IsWorkFolderName(std::string_view name) {
+  if (name.substr(0, kWorkFolderName.size()) != kWorkFolderName) return false;
+  for (char c : name.substr(kWorkFolderName.size()))
+    if (c < '0' || c > '9') return false;
+  return true;
+}
+
+}  // namespace
 
 std::string TempFolder() {
   std::error_code error;
@@ -24,6 +53,7 @@ std::string CreateWorkFolder(std::string_view tempFolder) {
     // Creating only the last component claims the name atomically: another viewer that
     // took it a moment ago makes this fail with the name present, and the next one is tried.
     if (!fs::create_directory(fs::path(candidate), error) && files::PathExists(candidate)) continue;
+    if (!error && !ClaimFolder(candidate) && !files::PathExists(candidate)) continue;
     return candidate;
   }
 }
@@ -55,6 +85,25 @@ void DeleteWorkFolder(std::string_view folder) {
   }
   DeleteContents(target);
   fs::remove(target, error);
+  auto held = HeldLocks().find(files::StripTrailingSeparators(folder));
+  if (held != HeldLocks().end()) HeldLocks().erase(held);
+}
+
+int RemoveAbandonedWorkFolders(std::string_view tempFolder) {
+  int removed = 0;
+  for (const files::Entry& entry : files::ListFolder(tempFolder)) {
+    if (!entry.isFolder || !IsWorkFolderName(entry.name)) continue;
+    std::string folder = files::Join(tempFolder, entry.name);
+    std::string lockPath = files::Join(folder, kWorkFolderLockName);
+    if (HeldLocks().contains(folder) || !files::IsFile(lockPath)) continue;
+    // Holding the lock while deleting keeps a second viewer that cleans up at the same
+    // moment from judging the folder at the same time.
+    files::FileLock lock;
+    if (!lock.Acquire(lockPath)) continue;
+    DeleteWorkFolder(folder);
+    ++removed;
+  }
+  return removed;
 }
 
 }  // namespace rv::db

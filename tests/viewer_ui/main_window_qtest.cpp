@@ -1,0 +1,365 @@
+// The main window on generated deliveries, imported without the wizard: the folder tree, the
+// status bar, the command states, closing, sorting, the representative-only filter, moving
+// between folders and photographs, copying, and a delivery folder that vanishes.
+#include <QAction>
+#include <QClipboard>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListView>
+#include <QStatusBar>
+#include <QTableView>
+#include <QTest>
+#include <QTreeView>
+
+#include <filesystem>
+
+#include "common/detection/standard_version.h"
+#include "tests/checker_ui/ui_test_support.h"
+#include "viewer/db/photo_database.h"
+#include "viewer/db/photo_folders.h"
+#include "viewer/db/queries.h"
+#include "viewer/import/reading_sequence.h"
+#include "viewer/ui/main/frm_main.h"
+#include "viewer/ui/models/folder_tree_model.h"
+#include "viewer/ui/models/photo_list_model.h"
+
+namespace rv::viewer {
+
+using testing::ModalAnswers;
+
+namespace {
+
+// Changes made to a fresh import before the window opens it.
+using Adjust = std::function<void(sql::Database&, detection::VersionCodes&)>;
+
+std::optional<db::ImportedDelivery> ImportHeadless(const std::string& folder, const Adjust& adjust) {
+  detection::StandardVersion detector;
+  if (!detector.GetVersion(folder)) return std::nullopt;
+  import::ReadingHost host;
+  import::ReadingResult result = import::ReadDelivery(detector, host);
+  if (result.Stopped) return std::nullopt;
+  db::ImportedDelivery imported{result.FileName, result.WorkFolder, result.MediaDir, detector.Codes()};
+  if (adjust) {
+    sql::Database database;
+    db::OpenWorkDatabase(database, result.FileName, sql::OpenMode::kShared);
+    adjust(database, imported.Codes);
+  }
+  return imported;
+}
+
+QString Texts(const QAbstractItemModel& model, const QModelIndex& parent, int role = Qt::AccessibleTextRole) {
+  QStringList texts;
+  for (int row = 0; row < model.rowCount(parent); ++row) texts << model.index(row, 0, parent).data(role).toString();
+  return texts.join(QStringLiteral(" | "));
+}
+
+QString Column(const QAbstractItemModel& model, int column) {
+  QStringList texts;
+  for (int row = 0; row < model.rowCount(); ++row) texts << model.index(row, column).data().toString();
+  return texts.join(QLatin1Char(' '));
+}
+
+}  // namespace
+
+class MainWindowTest : public QObject {
+  Q_OBJECT
+
+ private:
+  QTemporaryDir temp_;
+  QString delivery_;
+  std::unique_ptr<frmMain> window_;
+
+  // A fresh window over the delivery, opened as at the first activation.
+  void Open(const Adjust& adjust = {}) {
+    window_ = std::make_unique<frmMain>(QStringLiteral(RV_BIN_DIR "/apps").toStdString());
+    std::string folder = delivery_.toStdString();
+    window_->SetImporter([folder, adjust](QWidget*, const std::string&) { return ImportHeadless(folder, adjust); });
+    window_->show();
+    QTRY_VERIFY(window_->Delivery().IsOpen());
+  }
+
+  QModelIndex Node(const QStringList& path) {
+    FolderTreeModel* model = window_->TreeModel();
+    QModelIndex node = model->RootIndex();
+    for (const QString& name : path) {
+      QModelIndex next;
+      for (int row = 0; row < model->rowCount(node); ++row)
+        if (model->index(row, 0, node).data().toString() == name) next = model->index(row, 0, node);
+      if (!next.isValid()) return {};
+      node = next;
+    }
+    return node;
+  }
+  QModelIndex Leaf(int folder) {
+    static const char* const kWorkTypes[] = {"道路土工", "舗装工", "排水構造物工"};
+    return Node({"工事", "施工状況写真", kWorkTypes[folder], "掘削工1", QStringLiteral("土砂掘削%1").arg(folder + 1)});
+  }
+  bool Enabled(const char* key) { return window_->Command(key)->isEnabled(); }
+
+ private slots:
+  void initTestCase() {
+    QVERIFY(temp_.isValid());
+    testing::UseFreshSettings(temp_);
+    delivery_ = temp_.filePath(QStringLiteral("納品 データ"));
+    // Twelve photographs, four in each of three detail folders.
+    QVERIFY(testing::Generate(delivery_, {"--main", "INDE_C03", "--photos", "12", "--folders", "3", "--seed", "5"}));
+  }
+
+  void cleanup() { window_.reset(); }
+
+  void noDeliveryLeavesOnlyTheCommandsThatNeedNone() {
+    window_ = std::make_unique<frmMain>(std::string());
+    window_->SetImporter([](QWidget*, const std::string&) { return std::optional<db::ImportedDelivery>(); });
+    window_->show();
+    QTest::qWait(50);
+    QVERIFY(!window_->Delivery().IsOpen());
+    QVERIFY(!window_->centralWidget()->isVisible());
+    for (const char* key : {"IDM_DBOPEN", "IDM_QUIT", "IDM_XMLCHECK", "IDM_VERSION", "IDM_OPTION"}) QVERIFY2(Enabled(key), key);
+    for (const char* key : {"IDM_DBCLOSE", "IDM_EDIT_COPY", "IDM_EXPAND", "IDM_KOJIINFO", "IDM_MODE_LIST",
+                            "IDM_VIEW_THUMBNAIL", "IDM_DAIHYO", "IDM_KANRI", "IDM_STANDARDVERSION"})
+      QVERIFY2(!Enabled(key), key);
+    QVERIFY(!window_->Command("IDM_CONTENTS")->isVisible());
+    QCOMPARE(window_->windowTitle(), QStringLiteral("Rokuvia XMLビューア官公庁用"));
+    // The information command does nothing without a delivery, even from the keyboard.
+    window_->Command("IDM_KOJIINFO")->trigger();
+  }
+
+  void treeShowsLevelsCountsAndTheWorksName() {
+    Open();
+    FolderTreeModel* model = window_->TreeModel();
+    QModelIndex root = model->RootIndex();
+    sql::Database& database = window_->Delivery().Database();
+    QCOMPARE(root.data().toString(), QString::fromStdString(db::ReadWorksName(database)));
+    QVERIFY(root.data().toString() != QStringLiteral("工事写真一覧"));
+    QCOMPARE(root.data(FolderTreeModel::kKeyRole).toString(), QStringLiteral("koji"));
+    QCOMPARE(root.data(Qt::AccessibleTextRole).toString(), root.data().toString());
+    QCOMPARE(Texts(*model, Node({"工事", "施工状況写真"})), QStringLiteral("道路土工 | 舗装工 | 排水構造物工"));
+    QModelIndex leaf = Leaf(1);
+    QVERIFY(leaf.isValid());
+    QCOMPARE(leaf.data(FolderTreeModel::kLevelRole).toInt(), 5);
+    QCOMPARE(leaf.data(FolderTreeModel::kCountRole).toInt(), 4);
+    QCOMPARE(leaf.data(Qt::AccessibleTextRole).toString(), QStringLiteral("土砂掘削2 (4)"));
+    QCOMPARE(leaf.data(FolderTreeModel::kImageRole).toString(), QStringLiteral("close5"));
+    QCOMPARE(Node({"工事"}).data(Qt::AccessibleTextRole).toString(), QStringLiteral("工事"));
+    QCOMPARE(Node({"工事"}).data(FolderTreeModel::kTotalRole).toInt(), 12);
+    // Expanded down to the work types (level 3), not further.
+    QTreeView* tree = window_->FolderTree();
+    QVERIFY(tree->isExpanded(root));
+    QVERIFY(tree->isExpanded(Node({"工事", "施工状況写真"})));
+    QVERIFY(!tree->isExpanded(Node({"工事", "施工状況写真", "舗装工"})));
+    // The root is selected and shows no photographs.
+    QCOMPARE(tree->currentIndex(), root);
+    QCOMPARE(window_->PhotoModel()->rowCount(), 0);
+    testing::Screenshot(*window_, QStringLiteral("main_window_root"));
+  }
+
+  void statusBarForTheRootAFolderAndAnEmptyFolder() {
+    Open([](sql::Database& database, detection::VersionCodes&) {
+      int parent = db::FindOrCreateFolder(database, 1, "工事", 0);
+      db::FindOrCreateFolder(database, 2, "空のフォルダ", parent);
+    });
+    QCOMPARE(window_->StatusText(), QStringLiteral("12 枚の写真"));
+    QCOMPARE(window_->statusBar()->findChild<QLabel*>(QStringLiteral("status"))->text(), QStringLiteral("12 枚の写真"));
+    window_->SelectNode(Leaf(2));
+    QCOMPARE(window_->StatusText(), QStringLiteral("4 枚の写真（下層フォルダとの合計 4枚）"));
+    QCOMPARE(window_->PhotoModel()->rowCount(), 4);
+    window_->SelectNode(Node({"工事"}));
+    QCOMPARE(window_->StatusText(), QStringLiteral("0 枚の写真（下層フォルダとの合計 12枚）"));
+    window_->SelectNode(Node({"工事", "空のフォルダ"}));
+    QCOMPARE(window_->StatusText(), QString());
+    QCOMPARE(window_->PhotoModel()->rowCount(), 0);
+  }
+
+  void commandStatesFollowRootFolderAndSearch() {
+    Open();
+    for (const char* key : {"IDM_DBCLOSE", "IDM_EXPAND", "IDM_KOJIINFO", "IDM_MODE_LIST", "IDM_EDITC_COPY", "IDM_KANRI"})
+      QVERIFY2(Enabled(key), key);
+    for (const char* key : {"IDM_VIEW_THUMBNAIL", "IDM_EDIT_COPY", "IDM_VIEWCHECK"}) QVERIFY2(!Enabled(key), key);
+    QVERIFY(window_->Command("IDM_MODE_LIST")->isChecked());
+    QVERIFY(window_->Command("IDM_VIEW_THUMBNAIL")->isChecked());
+
+    window_->SelectNode(Leaf(0));
+    QCOMPARE(window_->Selection().size(), std::size_t{1});  // the first photograph
+    for (const char* key : {"IDM_VIEW_THUMBNAIL", "IDM_VIEW_DETAIL", "IDM_EDIT_COPY", "IDM_EDITB_COPY", "IDM_VIEWCHECK"})
+      QVERIFY2(Enabled(key), key);
+
+    window_->Command("IDM_MODE_SEARCH")->trigger();
+    QCOMPARE(window_->CurrentShowMode(), ShowMode::kSearch);
+    QVERIFY(window_->Command("IDM_MODE_SEARCH")->isChecked());
+    QVERIFY(!window_->Command("IDM_MODE_LIST")->isChecked());
+    for (const char* key : {"IDM_EXPAND", "IDM_COLLAPSE", "IDM_EDIT_COPY"}) QVERIFY2(!Enabled(key), key);
+    QVERIFY(Enabled("IDM_VIEW_DETAIL"));
+    QVERIFY(window_->findChild<QWidget*>(QStringLiteral("fraSearch"))->isVisible());
+    QVERIFY(!window_->FolderTree()->isVisible());
+    QCOMPARE(window_->StatusText(), QString());
+
+    window_->Command("IDM_MODE_LIST")->trigger();
+    QVERIFY(window_->FolderTree()->isVisible());
+    QCOMPARE(window_->PhotoModel()->rowCount(), 4);  // the folder is shown again
+    window_->Command("IDM_VIEW_DETAIL")->trigger();
+    QCOMPARE(window_->CurrentViewMode(), ViewMode::kDetails);
+    QVERIFY(window_->DetailList()->isVisible());
+    window_->Command("IDM_VIEW_SIZE2")->trigger();
+    QVERIFY(!window_->Command("IDM_VIEW_DETAIL")->isChecked());
+    QVERIFY(window_->ThumbnailGrid()->isVisible());
+    QCOMPARE(window_->ThumbnailGrid()->model()->index(0, 0).data(Qt::AccessibleTextRole).toString(),
+             window_->PhotoModel()->index(0, 0).data(PhotoListModel::kTitleRole).toString());
+
+    window_->Command("IDM_KANRI")->trigger();
+    QVERIFY(!window_->AttributePane()->isVisible());
+    window_->Command("IDM_KANRI")->trigger();
+    QVERIFY(window_->AttributePane()->isVisible());
+  }
+
+  void closeQuestionAnsweredNoKeepsTheDelivery() {
+    Open();
+    std::string work = window_->Delivery().WorkFolder();
+    QVERIFY(std::filesystem::exists(work));
+    {
+      ModalAnswers answers;
+      answers.Box(QMessageBox::No);
+      QVERIFY(!window_->CloseDeliveryCommand());
+      QVERIFY(window_->Delivery().IsOpen());
+      answers.Box(QMessageBox::No);
+      QVERIFY(!window_->close());  // the window's close box asks the same
+      QVERIFY(window_->isVisible());
+      QVERIFY(window_->Delivery().IsOpen());
+      answers.Box(QMessageBox::No);
+      window_->Command("IDM_DBOPEN")->trigger();  // a new import asks first; No shows no wizard
+      QVERIFY(window_->Delivery().IsOpen());
+      QCOMPARE(window_->Delivery().WorkFolder(), work);
+      QCOMPARE(answers.Boxes().size(), 3);
+      QCOMPARE(answers.Boxes()[0].text, QStringLiteral("現在開いている工事を終了します。よろしいですか？"));
+      answers.Box(QMessageBox::Yes);
+      window_->Command("IDM_DBCLOSE")->trigger();
+    }
+    QVERIFY(!window_->Delivery().IsOpen());
+    QVERIFY(!std::filesystem::exists(work));
+    QVERIFY(!window_->centralWidget()->isVisible());
+    QVERIFY(!Enabled("IDM_DBCLOSE"));
+  }
+
+  void sortingTwiceReversesAndAnotherColumnStartsAscending() {
+    Open();
+    window_->SelectNode(Leaf(0));
+    window_->Command("IDM_VIEW_DETAIL")->trigger();
+    PhotoListModel* photos = window_->PhotoModel();
+    QCOMPARE(photos->headerData(0, Qt::Horizontal, Qt::DisplayRole).toString(), QStringLiteral("写真ファイル名"));
+    QString inFolder = Column(*photos, 0);
+    QCOMPARE(inFolder, QStringLiteral("P0000001.JPG P0000004.JPG P0000007.JPG P0000010.JPG"));
+    window_->DetailList()->header()->sectionClicked(0);
+    QCOMPARE(Column(*photos, 0), inFolder);
+    window_->SortByColumn(0);
+    QCOMPARE(Column(*photos, 0), QStringLiteral("P0000010.JPG P0000007.JPG P0000004.JPG P0000001.JPG"));
+    // The selection follows its photograph.
+    QCOMPARE(window_->DetailList()->selectionModel()->selectedRows().front().row(), 3);
+    int title = 6;
+    QCOMPARE(photos->headerData(title, Qt::Horizontal, Qt::DisplayRole).toString(), QStringLiteral("写真タイトル"));
+    window_->SortByColumn(title);
+    QStringList titles = Column(*photos, title).split(' ');
+    QStringList ascending = titles;
+    ascending.sort();
+    QCOMPARE(titles, ascending);
+    sql::Database& database = window_->Delivery().Database();
+    QCOMPARE(db::CountRows(database, "tPicInfo", "pickout <> 0"), 0);
+  }
+
+  void representativeFilterRebuildsTheTree() {
+    Open([](sql::Database& database, detection::VersionCodes& codes) {
+      database.Exec("UPDATE tPicInfo SET KeyFlags = '1' WHERE PicFileName IN ('P0000001.JPG', 'P0000004.JPG');");
+      db::RecountFolders(database, db::kDeepestFolderLevel);
+      codes.Photo = 9;
+    });
+    QVERIFY(Enabled("IDM_DAIHYO"));
+    window_->SelectNode(Leaf(0));
+    window_->Command("IDM_DAIHYO")->trigger();
+    QVERIFY(window_->Command("IDM_DAIHYO")->isChecked());
+    QCOMPARE(Leaf(0).data(Qt::AccessibleTextRole).toString(), QStringLiteral("土砂掘削1 (2)"));
+    QCOMPARE(Leaf(1).data(Qt::AccessibleTextRole).toString(), QStringLiteral("土砂掘削2"));  // no count
+    QCOMPARE(window_->FolderTree()->currentIndex(), Leaf(0));
+    QCOMPARE(window_->PhotoModel()->rowCount(), 2);
+    window_->SelectNode(Leaf(1));
+    QCOMPARE(window_->PhotoModel()->rowCount(), 0);
+    window_->SelectNode(window_->TreeModel()->RootIndex());
+    QCOMPARE(window_->StatusText(), QStringLiteral("2 枚の写真"));
+    window_->Command("IDM_DAIHYO")->trigger();
+    QCOMPARE(Leaf(1).data(Qt::AccessibleTextRole).toString(), QStringLiteral("土砂掘削2 (4)"));
+    QCOMPARE(window_->StatusText(), QStringLiteral("12 枚の写真"));
+  }
+
+  void movingBetweenFoldersAndPhotographs() {
+    Open();
+    window_->SelectNode(Node({"工事"}));
+    window_->MoveFolder(3);
+    QCOMPARE(window_->FolderTree()->currentIndex(), Node({"工事", "施工状況写真"}));
+    window_->SelectNode(Leaf(0));
+    window_->MoveFolder(3);
+    QCOMPARE(window_->FolderTree()->currentIndex(), Node({"工事", "施工状況写真", "舗装工"}));
+    window_->MoveFolder(2);
+    QCOMPARE(window_->FolderTree()->currentIndex(), Leaf(0));
+    window_->SelectNode(Node({"工事"}));
+    window_->MoveFolder(2);  // never the root
+    QCOMPARE(window_->FolderTree()->currentIndex(), Node({"工事"}));
+
+    window_->SelectNode(Leaf(0));
+    std::vector<int> ids = window_->PhotoModel()->PicinfoIds();
+    window_->Move(4);
+    QCOMPARE(window_->Selection(), std::vector<int>{ids.back()});
+    window_->Move(3);  // past the end stays on the last
+    QCOMPARE(window_->Selection(), std::vector<int>{ids.back()});
+    window_->Move(2);
+    QCOMPARE(window_->Selection(), std::vector<int>{ids[2]});
+    window_->Move(1);
+    window_->Move(2);
+    QCOMPARE(window_->Selection(), std::vector<int>{ids.front()});
+  }
+
+  void shiftClickSelectsFromTheAnchorAndTheAttributeCellIsCopied() {
+    Open();
+    window_->SelectNode(Leaf(1));
+    window_->Command("IDM_VIEW_DETAIL")->trigger();
+    QTreeView* list = window_->DetailList();
+    auto click = [&](int row, Qt::KeyboardModifiers modifiers) {
+      QRect cell = list->visualRect(list->model()->index(row, 0));
+      QTest::mouseClick(list->viewport(), Qt::LeftButton, modifiers, cell.center());
+    };
+    click(1, Qt::NoModifier);
+    click(3, Qt::ShiftModifier);
+    std::vector<int> ids = window_->PhotoModel()->PicinfoIds();
+    QTRY_COMPARE(window_->Selection(), (std::vector<int>{ids[1], ids[2], ids[3]}));
+    QVERIFY(Enabled("IDM_EDIT_COPY"));
+
+    QTableView* pane = window_->AttributePane();
+    QCOMPARE(pane->model()->index(0, 1).data().toString(), QStringLiteral("写真ファイル名"));
+    QCOMPARE(pane->model()->index(0, 2).data().toString(), window_->PhotoModel()->index(1, 0).data().toString());
+    QModelIndex title = pane->model()->index(6, 2);
+    QTest::mouseClick(pane->viewport(), Qt::LeftButton, {}, pane->visualRect(title).center());
+    QApplication::clipboard()->setText(QStringLiteral("前の内容"));
+    window_->Command("IDM_EDITC_COPY")->trigger();
+    QCOMPARE(QApplication::clipboard()->text(), title.data().toString());
+  }
+
+  void aVanishingDeliveryFolderLeavesTheWindowUsable() {
+    QString copy = temp_.filePath(QStringLiteral("消える"));
+    QVERIFY(testing::Generate(copy, {"--main", "INDE_C03", "--photos", "6", "--folders", "2"}));
+    std::swap(copy, delivery_);
+    Open();
+    std::swap(copy, delivery_);
+    std::filesystem::remove_all(copy.toStdString());
+    window_->SelectNode(Node({"工事", "施工状況写真", "道路土工", "掘削工1", "土砂掘削1"}));
+    QCOMPARE(window_->PhotoModel()->rowCount(), 3);
+    QApplication::clipboard()->setText(QStringLiteral("前の内容"));
+    window_->Command("IDM_EDIT_COPY")->trigger();  // the photograph is gone: nothing copied
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("前の内容"));
+    window_->Command("IDM_VIEW_DETAIL")->trigger();
+    window_->SortByColumn(0);
+    QCOMPARE(window_->PhotoModel()->rowCount(), 3);
+    window_->Command("IDM_COLLAPSE")->trigger();
+    QCOMPARE(window_->FolderTree()->currentIndex(), window_->TreeModel()->RootIndex());
+  }
+};
+
+}  // namespace rv::viewer
+
+QTEST_MAIN(rv::viewer::MainWindowTest)
+#include "main_window_qtest.moc"

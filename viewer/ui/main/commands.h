@@ -1,0 +1,78 @@
+// The main window's commands as data: one table of commands (caption, tooltip, radio group,
+// check), the menus, pop-ups and toolbars that list them by key, and the rules that say
+// which commands are enabled, checked, visible and how they read in a given window state.
+// The window builds its actions, menus, pop-ups and toolbars from these tables only.
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace rv::viewer {
+
+struct CommandDef {
+  std::string_view key;      // "IDM_DBOPEN"
+  std::string_view caption;  // with its "&" access key
+  std::string_view tooltip;  // empty: none
+  std::string_view group;    // radio group ("ViewSize", "VIEW"); empty: none
+  bool checkable = false;
+  std::string_view shortcut;  // a key sequence in portable text; empty: none
+};
+
+const std::vector<CommandDef>& Commands();
+const CommandDef* FindCommand(std::string_view key);
+
+// A menu, pop-up or toolbar: its key, caption and entries; "-" is a separator.
+struct CommandListDef {
+  std::string_view key;
+  std::string_view caption;
+  std::vector<std::string_view> entries;
+};
+inline constexpr std::string_view kSeparator = "-";
+
+const std::vector<CommandListDef>& MenuBar();
+const CommandListDef& ThumbnailPopup();  // "IDM_POPUP_LIST"
+const CommandListDef& AttributePopup();  // "IDM_POPUP_LIST2"
+// The toolbars: the main one, "写真一覧" and "写真検索".
+const std::vector<CommandListDef>& Toolbars();
+inline constexpr std::string_view kFolderListToolbar = "写真一覧";
+inline constexpr std::string_view kSearchToolbar = "写真検索";
+
+// View modes (how photographs are shown) and their commands.
+enum class ViewMode { kOne = 1, kTwo = 2, kThree = 3, kThumbnails = 6, kDetails = 7 };
+std::string_view ViewModeCommand(ViewMode mode);
+// The mode a view-mode command chooses; false for another key.
+bool ViewModeOf(std::string_view key, ViewMode& mode);
+
+enum class ShowMode { kFolderList = 0, kSearch = 2 };
+enum class SelectedNode { kNone, kRoot, kFolder };
+
+// What the commands' states depend on.
+struct WindowState {
+  bool deliveryOpen = false;
+  ShowMode showMode = ShowMode::kFolderList;
+  SelectedNode node = SelectedNode::kNone;
+  bool selectionEmpty = true;
+  int photoCode = 0;   // Photo of the open delivery
+  int designCode = 0;  // IndexD of the open delivery: not 0 for a service delivery
+  ViewMode viewMode = ViewMode::kThumbnails;
+  bool representativeOnly = false;
+  bool attributePane = true;
+};
+
+struct CommandState {
+  bool enabled = true;
+  bool visible = true;
+  bool checked = false;
+  std::string caption;
+  std::string tooltip;
+};
+
+// The state of every command of the table, by key.
+std::map<std::string_view, CommandState> CommandStates(const WindowState& state);
+
+// True for the editions of the photo file that record a representative photograph.
+bool RecordsRepresentativePhotos(int photoCode);
+
+}  // namespace rv::viewer

@@ -1,0 +1,777 @@
+#include "viewer/ui/main/frm_main.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QImage>
+#include <QItemSelection>
+#include <QKeySequence>
+#include <QLabel>
+#include <QListView>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QProcess>
+#include <QSplitter>
+#include <QStackedWidget>
+#include <QStatusBar>
+#include <QTableView>
+#include <QTimer>
+#include <QToolBar>
+#include <QTreeView>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <utility>
+
+#include "platform/files.h"
+#include "viewer/db/display_items.h"
+#include "viewer/db/queries.h"
+#include "viewer/db/work_folder.h"
+#include "viewer/ui/checker_launch.h"
+#include "viewer/ui/import_wizard/xml_import.h"
+#include "viewer/ui/info/info_windows.h"
+#include "viewer/ui/main/main_texts.h"
+#include "viewer/ui/main/viewer_settings.h"
+#include "viewer/ui/models/attribute_model.h"
+#include "viewer/ui/models/folder_item_delegate.h"
+#include "viewer/ui/models/folder_tree_model.h"
+#include "viewer/ui/models/photo_list_model.h"
+#include "widgets/window_geometry.h"
+
+namespace rv::viewer {
+
+namespace {
+
+QString Q(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+constexpr int kAttributePaneHeight = 3000;   // twips, while 管理項目 is checked
+constexpr int kAttributeMarkerWidth = 150;   // twips
+constexpr int kAttributeCaptionWidth = 2200;  // twips
+constexpr int kTreeIndent = 300;              // twips
+constexpr int kSelectionPollMs = 100;
+
+std::optional<db::ImportedDelivery> ImportWithWizard(QWidget* owner, const std::string& startupFile) {
+  CXMLImport import;
+  if (!startupFile.empty()) import.SetStartupFile(startupFile);
+  if (!import.StartWizard(owner)) return std::nullopt;
+  return db::ImportedDelivery{import.FileName(), import.WorkFolder(), import.MediaDir(), import.Codes()};
+}
+
+// The version the checker beside the viewer reports for itself; empty when it is not there.
+std::string CheckerVersion(const std::string& programFolder) {
+  std::string checker = files::Join(programFolder, "RVXMLCHK");
+  if (!files::IsFile(checker)) return {};
+  QProcess process;
+  process.start(QString::fromStdString(checker), {QStringLiteral("--version")});
+  if (!process.waitForFinished(3000)) {
+    process.kill();
+    process.waitForFinished(1000);
+    return {};
+  }
+  QStringList words = QString::fromUtf8(process.readAllStandardOutput()).split(' ', Qt::SkipEmptyParts);
+  return words.size() >= 2 ? words[1].trimmed().toStdString() : std::string();
+}
+
+}  // namespace
+
+frmMain::frmMain(std::string programFolder, QWidget* parent)
+    : QMainWindow(parent), programFolder_(std::move(programFolder)), importer_(ImportWithWizard) {
+  setObjectName(QStringLiteral("frmMain"));
+  setWindowTitle(Q(kMainCaption));
+  treeModel_ = new FolderTreeModel(this);
+  photoModel_ = new PhotoListModel(this);
+  photoTitles_ = new PhotoTitles(this);
+  photoTitles_->setSourceModel(photoModel_);
+  attributeModel_ = new AttributeModel(this);
+  tmrSelChk_ = new QTimer(this);
+  tmrSelChk_->setObjectName(QStringLiteral("tmrSelChk"));
+  tmrSelChk_->setSingleShot(true);
+  tmrSelChk_->setInterval(kSelectionPollMs);
+  connect(tmrSelChk_, &QTimer::timeout, this, &frmMain::TakeSelectionFromView);
+
+  BuildLayout();
+  BuildCommands();
+  RebuildColumns();
+  RefreshState();
+  SetViewMode(ViewMode::kThumbnails);
+  SetAttributePane(true);
+  RestoreGeometry();
+}
+
+frmMain::~frmMain() = default;
+
+// ---------------------------------------------------------------------------------------
+// Layout
+
+void frmMain::BuildLayout() {
+  tvwFolder_ = new QTreeView;
+  tvwFolder_->setObjectName(QStringLiteral("tvwFolder"));
+  tvwFolder_->setAccessibleName(Q(kFolderListFrame));
+  tvwFolder_->setModel(treeModel_);
+  tvwFolder_->setHeaderHidden(true);
+  tvwFolder_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  tvwFolder_->setIndentation(widgets::TwipsToPixels(kTreeIndent));
+  tvwFolder_->setItemDelegate(new FolderItemDelegate(tvwFolder_));
+  tvwFolder_->setUniformRowHeights(true);  // thousands of folders stay quick to lay out
+  connect(tvwFolder_->selectionModel(), &QItemSelectionModel::currentChanged, this,
+          [this](const QModelIndex& current) { SelectNode(current); });
+  connect(tvwFolder_, &QTreeView::collapsed, this, [this](const QModelIndex& index) {
+    if (!collapsingAll_) SelectNode(index);
+  });
+
+  folderFrame_ = new QGroupBox(Q(kFolderListFrame));
+  auto* folderLayout = new QVBoxLayout(folderFrame_);
+  folderLayout->setContentsMargins(2, 2, 2, 2);
+  folderLayout->addWidget(tvwFolder_);
+  // The search panel comes with the search; the frame and the switch to it exist already.
+  searchFrame_ = new QGroupBox(Q(kSearchFrame));
+  searchFrame_->setObjectName(QStringLiteral("fraSearch"));
+  new QVBoxLayout(searchFrame_);
+
+  auto* leftTop = new QWidget;
+  auto* leftTopLayout = new QVBoxLayout(leftTop);
+  leftTopLayout->setContentsMargins(0, 0, 0, 0);
+  leftTopLayout->addWidget(folderFrame_);
+  leftTopLayout->addWidget(searchFrame_);
+
+  vfaPicInfo_ = new QTableView;
+  vfaPicInfo_->setObjectName(QStringLiteral("vfaPicInfo"));
+  vfaPicInfo_->setAccessibleName(QStringLiteral("管理項目"));
+  vfaPicInfo_->setModel(attributeModel_);
+  vfaPicInfo_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  vfaPicInfo_->setSelectionMode(QAbstractItemView::SingleSelection);
+  vfaPicInfo_->horizontalHeader()->hide();
+  vfaPicInfo_->verticalHeader()->hide();
+  vfaPicInfo_->setColumnWidth(AttributeModel::kMarkerColumn, widgets::TwipsToPixels(kAttributeMarkerWidth));
+  vfaPicInfo_->setColumnWidth(AttributeModel::kCaptionColumn, widgets::TwipsToPixels(kAttributeCaptionWidth));
+  vfaPicInfo_->horizontalHeader()->setSectionResizeMode(AttributeModel::kValueColumn, QHeaderView::ResizeToContents);
+  vfaPicInfo_->verticalHeader()->setDefaultSectionSize(widgets::TwipsToPixels(300));
+  vfaPicInfo_->setContextMenuPolicy(Qt::CustomContextMenu);
+  vfaPicInfo_->viewport()->installEventFilter(this);
+  connect(vfaPicInfo_, &QWidget::customContextMenuRequested, this,
+          [this](const QPoint& at) { attributePopup_->popup(vfaPicInfo_->viewport()->mapToGlobal(at)); });
+
+  leftSplitter_ = new QSplitter(Qt::Vertical);
+  leftSplitter_->addWidget(leftTop);
+  leftSplitter_->addWidget(vfaPicInfo_);
+  leftSplitter_->setStretchFactor(0, 1);
+
+  vfaThumbnail_ = new QListView;
+  vfaThumbnail_->setObjectName(QStringLiteral("vfaThumbnail"));
+  vfaThumbnail_->setAccessibleName(QStringLiteral("サムネイル"));
+  vfaThumbnail_->setModel(photoTitles_);
+  vfaThumbnail_->setViewMode(QListView::IconMode);
+  vfaThumbnail_->setResizeMode(QListView::Adjust);
+  vfaThumbnail_->setMovement(QListView::Static);
+  vfaThumbnail_->setWordWrap(true);
+  vfaThumbnail_->setUniformItemSizes(true);
+  vfaThumbnail_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+  vfaThumbnail_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+
+  lvwDetails_ = new QTreeView;
+  lvwDetails_->setObjectName(QStringLiteral("lvwDetails"));
+  lvwDetails_->setAccessibleName(QStringLiteral("詳細"));
+  lvwDetails_->setModel(photoModel_);
+  lvwDetails_->setRootIsDecorated(false);
+  lvwDetails_->setItemsExpandable(false);
+  lvwDetails_->setUniformRowHeights(true);
+  lvwDetails_->setAllColumnsShowFocus(true);
+  lvwDetails_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+  lvwDetails_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  lvwDetails_->header()->setSectionsClickable(true);
+  lvwDetails_->header()->setStretchLastSection(false);
+  connect(lvwDetails_->header(), &QHeaderView::sectionClicked, this, &frmMain::SortByColumn);
+
+  for (QAbstractItemView* view : {static_cast<QAbstractItemView*>(vfaThumbnail_),
+                                  static_cast<QAbstractItemView*>(lvwDetails_)}) {
+    view->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(view, &QWidget::customContextMenuRequested, this, [this, view](const QPoint& at) {
+      thumbnailPopup_->popup(view->viewport()->mapToGlobal(at));
+    });
+    connect(view->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            [this] { tmrSelChk_->start(); });
+    connect(view, &QAbstractItemView::doubleClicked, this, [this] { emit PhotoWindowRequested(false); });
+  }
+
+  photoViews_ = new QStackedWidget;
+  photoViews_->addWidget(vfaThumbnail_);
+  photoViews_->addWidget(lvwDetails_);
+
+  splitter_ = new QSplitter(Qt::Horizontal);
+  splitter_->setObjectName(QStringLiteral("splitter"));
+  splitter_->addWidget(leftSplitter_);
+  splitter_->addWidget(photoViews_);
+  splitter_->setStretchFactor(1, 1);
+  splitter_->setSizes({300, 700});
+  setCentralWidget(splitter_);
+
+  status_ = new QLabel;
+  status_->setObjectName(QStringLiteral("status"));
+  statusBar()->addWidget(status_, 1);
+}
+
+QMenu* frmMain::BuildMenu(const CommandListDef& list, QWidget* parent) {
+  auto* menu = new QMenu(Q(list.caption), parent);
+  menu->setObjectName(Q(list.key));
+  for (std::string_view entry : list.entries) {
+    if (entry == kSeparator) {
+      menu->addSeparator();
+    } else if (QAction* action = Command(entry)) {
+      menu->addAction(action);
+    }
+  }
+  return menu;
+}
+
+void frmMain::BuildCommands() {
+  std::map<std::string_view, QActionGroup*> groups;
+  for (const CommandDef& command : Commands()) {
+    auto* action = new QAction(Q(command.caption), this);
+    action->setObjectName(Q(command.key));
+    action->setToolTip(Q(command.tooltip));
+    action->setStatusTip(Q(command.tooltip));
+    action->setCheckable(command.checkable);
+    if (!command.shortcut.empty()) action->setShortcut(QKeySequence(Q(command.shortcut)));
+    if (!command.group.empty()) {
+      QActionGroup*& group = groups[command.group];
+      if (group == nullptr) {
+        group = new QActionGroup(this);
+        group->setObjectName(Q(command.group));
+        group->setExclusive(true);
+      }
+      group->addAction(action);
+    }
+    std::string key(command.key);
+    connect(action, &QAction::triggered, this, [this, key] { RunCommand(key); });
+    actions_[key] = action;
+  }
+  for (const CommandListDef& menu : MenuBar()) menuBar()->addMenu(BuildMenu(menu, this));
+  thumbnailPopup_ = BuildMenu(ThumbnailPopup(), this);
+  attributePopup_ = BuildMenu(AttributePopup(), this);
+  for (const CommandListDef& list : Toolbars()) {
+    QToolBar* toolbar = addToolBar(Q(list.caption));
+    toolbar->setObjectName(Q(list.key));
+    for (std::string_view entry : list.entries) {
+      if (entry == kSeparator) {
+        toolbar->addSeparator();
+      } else if (QAction* action = Command(entry)) {
+        toolbar->addAction(action);
+      }
+    }
+    toolbars_[std::string(list.caption)] = toolbar;
+  }
+}
+
+QAction* frmMain::Command(std::string_view key) const {
+  auto found = actions_.find(key);
+  return found == actions_.end() ? nullptr : found->second;
+}
+
+void frmMain::RunCommand(std::string_view key) {
+  ViewMode mode;
+  if (ViewModeOf(key, mode)) return SetViewMode(mode);
+  if (key == "IDM_DBOPEN") return OpenDeliveryCommand();
+  if (key == "IDM_DBCLOSE") {
+    CloseDeliveryCommand();
+    return;
+  }
+  if (key == "IDM_QUIT") {
+    close();
+    return;
+  }
+  if (key == "IDM_EDIT_COPY" || key == "IDM_EDITB_COPY" || key == "IDM_EDITC_COPY") return CopyCommand();
+  if (key == "IDM_EXPAND") return ExpandAll();
+  if (key == "IDM_COLLAPSE") return CollapseAll();
+  if (key == "IDM_KOJIINFO" || key == "IDM_KOJIINFOB") return ShowInformation();
+  if (key == "IDM_PICINFO" || key == "IDM_PICINFOB") {
+    emit PhotoWindowRequested(true);
+    return;
+  }
+  if (key == "IDM_MODE_LIST") return SetShowMode(ShowMode::kFolderList);
+  if (key == "IDM_MODE_SEARCH") return SetShowMode(ShowMode::kSearch);
+  if (key == "IDM_DAIHYO") return SetRepresentativeOnly(Command(key)->isChecked());
+  if (key == "IDM_KANRI") return SetAttributePane(Command(key)->isChecked());
+  if (key == "IDM_XMLCHECK") return StartChecker();
+  if (key == "IDM_VERSION") return ShowVersion();
+  if (key == "IDM_DEMO") return RunDemo();
+  // The viewing check, the check data, the standards dialog, the options, help and the
+  // maker's pages are served by the windows that own them.
+}
+
+// ---------------------------------------------------------------------------------------
+// Geometry
+
+void frmMain::RestoreGeometry() {
+  QSize size = widgets::TwipsToPixels(ReadViewerNumber(kWindowWidth), ReadViewerNumber(kWindowHeight));
+  QPoint at(widgets::TwipsToPixels(ReadViewerNumber(kWindowLeft)), widgets::TwipsToPixels(ReadViewerNumber(kWindowTop)));
+  setGeometry(QRect(at, size));
+  if (ReadViewerNumber(kWindowState) == 2) setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+void frmMain::SaveGeometry() {
+  if (!isMinimized()) WriteViewerSetting(kWindowState, isMaximized() ? "2" : "0");
+  // The last normal placement, whatever the window's state is now.
+  QRect normal = normalGeometry().isValid() ? normalGeometry() : geometry();
+  WriteViewerSetting(kWindowLeft, std::to_string(widgets::PixelsToTwips(normal.left())));
+  WriteViewerSetting(kWindowTop, std::to_string(widgets::PixelsToTwips(normal.top())));
+  WriteViewerSetting(kWindowWidth, std::to_string(widgets::PixelsToTwips(normal.width())));
+  WriteViewerSetting(kWindowHeight, std::to_string(widgets::PixelsToTwips(normal.height())));
+}
+
+void frmMain::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  if (activated_) return;
+  activated_ = true;
+  if (!startupFile_.empty() || ReadViewerFlag(kShowFirstOpen))
+    QTimer::singleShot(0, this, &frmMain::OpenDeliveryCommand);
+}
+
+void frmMain::closeEvent(QCloseEvent* event) {
+  SaveColumns();
+  if (delivery_.IsOpen() &&
+      QMessageBox::question(this, Q(kMainCaption), Q(kCloseQuestion), QMessageBox::Yes | QMessageBox::No) !=
+          QMessageBox::Yes) {
+    event->ignore();
+    return;
+  }
+  CloseDelivery();
+  SaveGeometry();
+  event->accept();
+}
+
+bool frmMain::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == vfaPicInfo_->viewport() && event->type() == QEvent::MouseButtonPress)
+    attributePaneClicked_ = true;
+  return QMainWindow::eventFilter(watched, event);
+}
+
+// ---------------------------------------------------------------------------------------
+// Opening and closing
+
+void frmMain::OpenDeliveryCommand() {
+  SaveColumns();
+  if (delivery_.IsOpen() && !CloseDeliveryCommand()) return;
+  std::string startupFile = std::exchange(startupFile_, {});
+  std::optional<db::ImportedDelivery> imported = importer_(this, startupFile);
+  if (!imported) return;
+  if (!files::IsFile(imported->FileName)) {
+    QMessageBox::information(this, Q(kMainCaption), QString::fromStdString(imported->FileName));
+    QMessageBox::warning(this, Q(kMainCaption), Q(kDatabaseMissing));
+    db::DeleteWorkFolder(imported->WorkFolder);
+    return;
+  }
+  OpenImported(*imported);
+}
+
+void frmMain::OpenImported(const db::ImportedDelivery& imported) {
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  representativeOnly_ = false;
+  showMode_ = ShowMode::kFolderList;
+  if (delivery_.Open(imported) != sql::Result::kOk) db::DeleteWorkFolder(imported.WorkFolder);
+  RefreshState();
+  QApplication::restoreOverrideCursor();
+}
+
+bool frmMain::CloseDeliveryCommand() {
+  SaveColumns();
+  if (!delivery_.IsOpen()) return true;
+  if (QMessageBox::question(this, Q(kMainCaption), Q(kCloseQuestion), QMessageBox::Yes | QMessageBox::No) !=
+      QMessageBox::Yes)
+    return false;
+  CloseDelivery();
+  return true;
+}
+
+void frmMain::CloseDelivery() {
+  delivery_.Close();
+  representativeOnly_ = false;
+  RefreshState();
+}
+
+void frmMain::RefreshState() {
+  bool open = delivery_.IsOpen();
+  status_->clear();
+  currentFolder_.reset();
+  selection_.clear();
+  photoModel_->SetPhotos({});
+  attributeModel_->Show(columns_, nullptr);
+  splitter_->setVisible(open);
+  splitter_->setEnabled(open);
+  if (!open) {
+    treeModel_->Clear();
+    toolbars_[std::string(kFolderListToolbar)]->hide();
+    toolbars_[std::string(kSearchToolbar)]->hide();
+    UpdateCommandStates();
+    return;
+  }
+  BuildTree();
+  ExpandToSetting();
+  showMode_ = ShowMode::kFolderList;
+  SetShowMode(ShowMode::kFolderList);
+}
+
+void frmMain::BuildTree() {
+  treeModel_->Build(delivery_.Database(), QString::fromStdString(delivery_.WorksName()), representativeOnly_);
+}
+
+void frmMain::ExpandToSetting() {
+  if (!ReadViewerFlag(kAllNodesOpen)) return;
+  // Nodes down to depth NodeOpenLevel + 1 (the root is 1) become visible: their ancestors,
+  // down to depth NodeOpenLevel, are expanded.
+  int level = std::clamp(ReadViewerNumber(kNodeOpenLevel), 1, 5);
+  tvwFolder_->expandToDepth(level - 1);
+}
+
+// ---------------------------------------------------------------------------------------
+// Modes and filters
+
+void frmMain::SetShowMode(ShowMode mode) {
+  if (!delivery_.IsOpen()) return;
+  bool leaving = mode != showMode_;
+  if (leaving) SaveColumns();
+  showMode_ = mode;
+  bool folders = mode == ShowMode::kFolderList;
+  toolbars_[std::string(kSearchToolbar)]->setVisible(!folders);
+  toolbars_[std::string(kFolderListToolbar)]->setVisible(folders);
+  folderFrame_->setVisible(folders);
+  folderFrame_->setEnabled(folders);
+  searchFrame_->setVisible(!folders);
+  searchFrame_->setEnabled(!folders);
+  RebuildColumns();
+  if (folders) {
+    currentFolder_.reset();
+    QModelIndex node = CurrentNode().isValid() ? CurrentNode() : treeModel_->RootIndex();
+    SelectNode(node);
+  } else {
+    status_->clear();
+    currentFolder_.reset();
+    selection_.clear();
+    photoModel_->SetPhotos({});
+    UpdateAttributePane();
+  }
+  SetViewMode(ViewMode::kThumbnails);
+}
+
+void frmMain::SetViewMode(ViewMode mode) {
+  viewMode_ = mode;
+  ShowPhotoViews();
+  UpdateCommandStates();
+}
+
+void frmMain::ShowPhotoViews() {
+  if (viewMode_ == ViewMode::kDetails) {
+    photoViews_->setCurrentWidget(lvwDetails_);
+  } else {
+    // Until the thumbnails are drawn the grid cells show the photographs' titles; the view
+    // mode chooses how many cells share a row.
+    int columns = viewMode_ == ViewMode::kOne ? 1 : viewMode_ == ViewMode::kTwo ? 2 : viewMode_ == ViewMode::kThree ? 3 : 0;
+    int width = vfaThumbnail_->viewport()->width() - 8;
+    vfaThumbnail_->setGridSize(columns > 0 ? QSize(std::max(60, width / columns), std::max(60, width / columns * 3 / 4))
+                                           : QSize(150, 110));
+    photoViews_->setCurrentWidget(vfaThumbnail_);
+  }
+  SelectRows(selection_);
+}
+
+void frmMain::SetRepresentativeOnly(bool on) {
+  representativeOnly_ = on;
+  if (!delivery_.IsOpen()) return;
+  if (showMode_ == ShowMode::kFolderList) {
+    // The tree is rebuilt with the counts of the filter; the folder shown is read again.
+    int shown = currentFolder_.value_or(0);
+    BuildTree();
+    ExpandToSetting();
+    currentFolder_.reset();
+    QModelIndex node = shown == 0 ? treeModel_->RootIndex() : treeModel_->IndexOfFolder(shown);
+    SelectNode(node.isValid() ? node : treeModel_->RootIndex());
+  }
+  UpdateCommandStates();
+}
+
+void frmMain::SetAttributePane(bool shown) {
+  attributePaneShown_ = shown;
+  vfaPicInfo_->setVisible(shown);
+  if (shown) {
+    int pane = widgets::TwipsToPixels(kAttributePaneHeight);
+    leftSplitter_->setSizes({std::max(100, leftSplitter_->height() - pane), pane});
+  }
+  UpdateCommandStates();
+}
+
+void frmMain::ExpandAll() {
+  tvwFolder_->expandAll();
+  SelectNode(treeModel_->RootIndex());
+}
+
+void frmMain::CollapseAll() {
+  QModelIndex root = treeModel_->RootIndex();
+  collapsingAll_ = true;
+  for (int row = 0; row < treeModel_->rowCount(root); ++row) tvwFolder_->collapse(treeModel_->index(row, 0, root));
+  collapsingAll_ = false;
+  SelectNode(root);
+}
+
+// ---------------------------------------------------------------------------------------
+// The folder and its photographs
+
+QModelIndex frmMain::CurrentNode() const { return tvwFolder_->currentIndex(); }
+
+void frmMain::SelectNode(const QModelIndex& index) {
+  if (!index.isValid() || !delivery_.IsOpen()) return;
+  if (tvwFolder_->currentIndex() != index) {
+    tvwFolder_->setCurrentIndex(index);  // comes back here through currentChanged
+    return;
+  }
+  int folderId = index.data(FolderTreeModel::kFolderIdRole).toInt();
+  if (currentFolder_ == folderId) {
+    UpdateStatusBar();
+    return;
+  }
+  // The columns stay as built: only the options window changes their settings, and it has
+  // them rebuilt; the widths the user dragged are saved when the mode or the delivery changes.
+  currentFolder_ = folderId;
+  ShowFolderPhotos(folderId);
+  // As for a plain click on the first cell: the first photograph becomes the selection.
+  std::vector<int> first;
+  if (!photoModel_->Photos().empty()) first.push_back(photoModel_->Photos().front().picinfoId);
+  SelectRows(first);
+  selection_ = first;
+  UpdateStatusBar();
+  UpdateAttributePane();
+  UpdateCommandStates();
+}
+
+void frmMain::ShowFolderPhotos(int folderId) {
+  if (folderId == 0) {
+    photoModel_->SetPhotos({});
+    return;
+  }
+  std::vector<int> items;
+  for (const ListColumn& column : columns_) items.push_back(column.item);
+  photoModel_->SetPhotos(db::ReadFolderPhotos(delivery_.Database(), folderId, representativeOnly_,
+                                              db::RowFormatFor(delivery_.Codes(), items)));
+}
+
+std::string_view frmMain::ColumnPrefix() const {
+  return showMode_ == ShowMode::kSearch ? kSearchColumns : kFolderListColumns;
+}
+
+void frmMain::RebuildColumns() {
+  columns_ = BuildListColumns(ColumnPrefix());
+  photoModel_->SetColumns(columns_);
+  for (std::size_t i = 0; i < columns_.size(); ++i)
+    lvwDetails_->setColumnWidth(static_cast<int>(i), widgets::TwipsToPixels(columns_[i].widthTwips));
+  lvwDetails_->header()->setSortIndicatorShown(false);
+}
+
+void frmMain::SaveColumns() {
+  if (columns_.empty() || !delivery_.IsOpen()) return;
+  std::vector<ListColumn> current = columns_;
+  for (std::size_t i = 0; i < current.size(); ++i) {
+    int pixels = lvwDetails_->columnWidth(static_cast<int>(i));
+    if (pixels > 0) current[i].widthTwips = widgets::PixelsToTwips(pixels);
+  }
+  SaveListColumns(ColumnPrefix(), current);
+}
+
+void frmMain::SortByColumn(int column) {
+  if (!delivery_.IsOpen() || photoModel_->Photos().empty()) return;
+  if (column < 0 || column >= static_cast<int>(columns_.size())) return;
+  auto key = std::make_pair(static_cast<int>(showMode_), column);
+  auto known = descending_.find(key);
+  bool descending = known != descending_.end() && !known->second;
+  std::vector<int> items;
+  for (const ListColumn& shown : columns_) items.push_back(shown.item);
+  std::vector<db::PhotoRow> sorted =
+      db::ReadSortedPhotos(delivery_.Database(), photoModel_->PicinfoIds(), columns_[static_cast<std::size_t>(column)].item,
+                           descending, db::RowFormatFor(delivery_.Codes(), items));
+  if (sorted.empty()) return;  // the sort failed: the list stays as it was
+  descending_[key] = descending;
+  photoModel_->SetPhotos(std::move(sorted));
+  lvwDetails_->header()->setSortIndicatorShown(true);
+  lvwDetails_->header()->setSortIndicator(column, descending ? Qt::DescendingOrder : Qt::AscendingOrder);
+  SelectRows(selection_);
+}
+
+QAbstractItemView* frmMain::ActivePhotoView() const {
+  return viewMode_ == ViewMode::kDetails ? static_cast<QAbstractItemView*>(lvwDetails_)
+                                         : static_cast<QAbstractItemView*>(vfaThumbnail_);
+}
+
+void frmMain::SelectRows(const std::vector<int>& picinfoIds) {
+  QAbstractItemView* view = ActivePhotoView();
+  QAbstractItemModel* model = view->model();
+  QItemSelection rows;
+  QModelIndex first;
+  for (int id : picinfoIds) {
+    int row = photoModel_->RowOf(id);
+    if (row < 0) continue;
+    QModelIndex index = model->index(row, 0);
+    if (!first.isValid()) first = index;
+    rows.select(index, model->index(row, std::max(0, model->columnCount() - 1)));
+  }
+  QSignalBlocker quiet(view->selectionModel());
+  view->selectionModel()->clearSelection();
+  if (first.isValid()) {
+    view->selectionModel()->setCurrentIndex(first, QItemSelectionModel::NoUpdate);
+    view->selectionModel()->select(rows, QItemSelectionModel::Select);
+    view->scrollTo(first);
+  }
+  view->viewport()->update();
+}
+
+void frmMain::TakeSelectionFromView() {
+  // The selection is taken once the mouse button is up, so that a drag is taken whole.
+  if (QApplication::mouseButtons() != Qt::NoButton) {
+    tmrSelChk_->start();
+    return;
+  }
+  QModelIndexList rows = ActivePhotoView()->selectionModel()->selectedRows();
+  std::sort(rows.begin(), rows.end(), [](const QModelIndex& a, const QModelIndex& b) { return a.row() < b.row(); });
+  selection_.clear();
+  for (const QModelIndex& row : rows) selection_.push_back(row.data(PhotoListModel::kPicinfoIdRole).toInt());
+  UpdateAttributePane();
+  UpdateCommandStates();
+}
+
+void frmMain::Move(int index) {
+  int count = static_cast<int>(photoModel_->Photos().size());
+  if (count == 0) return;
+  int firstSelected = selection_.empty() ? 0 : photoModel_->RowOf(selection_.front()) + 1;
+  int target = 1;
+  if (!selection_.empty()) {
+    switch (index) {
+      case 0: target = firstSelected; break;
+      case 1: target = 1; break;
+      case 2: target = firstSelected - 1; break;
+      case 3: target = firstSelected + 1; break;
+      case 4: target = count; break;
+      default: return;
+    }
+  }
+  target = std::clamp(target, 1, count);
+  selection_ = {photoModel_->Photos()[static_cast<std::size_t>(target - 1)].picinfoId};
+  SelectRows(selection_);
+  UpdateAttributePane();
+  UpdateCommandStates();
+}
+
+void frmMain::MoveFolder(int index) {
+  if (showMode_ != ShowMode::kFolderList || !delivery_.IsOpen()) return;
+  QModelIndex target = index == 3 ? treeModel_->NextFolder(CurrentNode())
+                       : index == 2 ? treeModel_->PreviousFolder(CurrentNode())
+                                    : QModelIndex();
+  if (!target.isValid()) return;
+  tvwFolder_->scrollTo(target);
+  SelectNode(target);
+  if (photoModel_->Photos().empty()) emit PhotoWindowRequested(false);
+}
+
+void frmMain::UpdateStatusBar() {
+  if (!delivery_.IsOpen() || showMode_ != ShowMode::kFolderList) return;
+  QModelIndex node = CurrentNode();
+  if (!node.isValid()) return status_->clear();
+  if (!node.parent().isValid()) {
+    int photos = db::CountRows(delivery_.Database(), "tPicInfo", representativeOnly_ ? "KeyFlags = '1'" : "");
+    status_->setText(QString::fromStdString(RootStatusText(photos)));
+    return;
+  }
+  status_->setText(QString::fromStdString(FolderStatusText(node.data(FolderTreeModel::kCountRole).toInt(),
+                                                           node.data(FolderTreeModel::kTotalRole).toInt())));
+}
+
+QString frmMain::StatusText() const { return status_->text(); }
+
+void frmMain::UpdateAttributePane() {
+  const db::PhotoRow* first = nullptr;
+  if (!selection_.empty()) {
+    int row = photoModel_->RowOf(selection_.front());
+    if (row >= 0) first = &photoModel_->Photos()[static_cast<std::size_t>(row)];
+  }
+  attributeModel_->Show(columns_, first);
+}
+
+void frmMain::UpdateCommandStates() {
+  WindowState state;
+  state.deliveryOpen = delivery_.IsOpen();
+  state.showMode = showMode_;
+  QModelIndex node = CurrentNode();
+  state.node = !node.isValid() ? SelectedNode::kNone : node.parent().isValid() ? SelectedNode::kFolder : SelectedNode::kRoot;
+  state.selectionEmpty = selection_.empty();
+  state.photoCode = delivery_.Codes().Photo;
+  state.designCode = delivery_.Codes().IndexD;
+  state.viewMode = viewMode_;
+  state.representativeOnly = representativeOnly_;
+  state.attributePane = attributePaneShown_;
+  for (const auto& [key, commandState] : CommandStates(state)) {
+    QAction* action = Command(key);
+    if (action == nullptr) continue;
+    QSignalBlocker quiet(action);
+    action->setEnabled(commandState.enabled);
+    action->setVisible(commandState.visible);
+    if (action->isCheckable()) action->setChecked(commandState.checked);
+    action->setText(QString::fromStdString(commandState.caption));
+    action->setToolTip(QString::fromStdString(commandState.tooltip));
+  }
+}
+
+// ---------------------------------------------------------------------------------------
+// Commands that open other windows or programs
+
+void frmMain::CopyCommand() {
+  if (attributePaneClicked_) {
+    attributePaneClicked_ = false;
+    QModelIndex cell = vfaPicInfo_->currentIndex();
+    QApplication::clipboard()->clear();
+    QApplication::clipboard()->setText(cell.isValid() ? cell.data().toString() : QString());
+    return;
+  }
+  if (showMode_ != ShowMode::kFolderList || selection_.empty()) return;
+  int row = photoModel_->RowOf(selection_.front());
+  if (row < 0) return;
+  const db::PhotoRow& photo = photoModel_->Photos()[static_cast<std::size_t>(row)];
+  auto file = files::ResolveIgnoringCase(delivery_.MediaDir(), "PHOTO/PIC/" + photo.picFileName);
+  // A name that is not exactly the stored one is not the photograph the list shows.
+  if (!file || files::FileNamePart(*file) != files::FileNamePart(photo.picFileName)) return;
+  QImage image(QString::fromStdString(*file));
+  if (!image.isNull()) QApplication::clipboard()->setImage(image);
+}
+
+void frmMain::ShowInformation() {
+  if (!delivery_.IsOpen()) return;
+  ShowInfoWindow(this, delivery_.Database(), delivery_.Codes());
+}
+
+void frmMain::StartChecker() {
+  if (!StartXmlChecker(delivery_.IsOpen() ? delivery_.MediaDir() : std::string()))
+    QMessageBox::warning(this, Q(kMainCaption), Q(kCheckerFailed));
+}
+
+void frmMain::ShowVersion() {
+  QDialog box(this);
+  box.setObjectName(QStringLiteral("frmVersion"));
+  box.setWindowTitle(Q(kVersionCaption));
+  auto* layout = new QVBoxLayout(&box);
+  auto* line = new QLabel(QString::fromStdString(VersionLine(RV_VIEWER_VERSION, CheckerVersion(programFolder_))));
+  line->setObjectName(QStringLiteral("lblVersion"));
+  layout->addWidget(line);
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok);
+  connect(buttons, &QDialogButtonBox::accepted, &box, &QDialog::accept);
+  layout->addWidget(buttons);
+  box.exec();
+}
+
+void frmMain::RunDemo() {
+  std::string demo = files::Join(programFolder_, "MOVIE/DEMOMOV");
+  if (!files::IsFile(demo) || !QProcess::startDetached(QString::fromStdString(demo), {}))
+    QMessageBox::warning(this, Q(kDemoMissingTitle), Q(kDemoMissing));
+}
+
+}  // namespace rv::viewer

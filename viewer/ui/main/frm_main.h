@@ -1,0 +1,179 @@
+// The viewer's main window: the folder tree of the open delivery, the photographs of the
+// selected folder as a grid or a detail list, the attribute pane of the first selected
+// photograph, and the commands of the menus, toolbars and pop-ups (built from the command
+// table). It holds the one open delivery and hands it to the windows it opens.
+#pragma once
+
+#include <QMainWindow>
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "viewer/db/open_delivery.h"
+#include "viewer/ui/main/commands.h"
+#include "viewer/ui/main/list_columns.h"
+
+class QAbstractItemView;
+class QAction;
+class QActionGroup;
+class QGroupBox;
+class QLabel;
+class QListView;
+class QMenu;
+class QSplitter;
+class QStackedWidget;
+class QTableView;
+class QToolBar;
+class QTimer;
+class QTreeView;
+
+namespace rv::viewer {
+
+class AttributeModel;
+class FolderTreeModel;
+class PhotoListModel;
+class PhotoTitles;
+
+class frmMain : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  // Runs the import for the main window: with a start-up file it imports that file without
+  // pages, else it shows the import wizard. Nothing when the user cancelled or nothing was
+  // imported.
+  using Importer = std::function<std::optional<db::ImportedDelivery>(QWidget* owner, const std::string& startupFile)>;
+
+  // programFolder is the folder of the viewer; the checker is looked for there.
+  explicit frmMain(std::string programFolder, QWidget* parent = nullptr);
+  ~frmMain() override;
+
+  // The import wizard by default; tests and benchmarks import without windows.
+  void SetImporter(Importer importer) { importer_ = std::move(importer); }
+  // The file that the first import reads without pages; used once.
+  void SetStartupFile(std::string path) { startupFile_ = std::move(path); }
+
+  db::OpenDelivery& Delivery() { return delivery_; }
+  ShowMode CurrentShowMode() const { return showMode_; }
+  ViewMode CurrentViewMode() const { return viewMode_; }
+  QAction* Command(std::string_view key) const;
+  QString StatusText() const;
+  // The selection: picinfoids in selection order.
+  const std::vector<int>& Selection() const { return selection_; }
+
+  // Opens a delivery (asking first when one is open); the command 提出データ読込み.
+  void OpenDeliveryCommand();
+  // Closes the open delivery after the question; false when the user answered No.
+  bool CloseDeliveryCommand();
+  // Selects a tree node as a click does.
+  void SelectNode(const QModelIndex& index);
+  // Sorts the shown photographs by a column of the detail list, as a click on its header.
+  void SortByColumn(int column);
+  // Chooses a photograph of the photo list (0 first selected, 1 first, 2 previous, 3 next,
+  // 4 last) or a folder (3 next, 2 previous), for the photo window.
+  void Move(int index);
+  void MoveFolder(int index);
+
+  QTreeView* FolderTree() const { return tvwFolder_; }
+  QTreeView* DetailList() const { return lvwDetails_; }
+  QListView* ThumbnailGrid() const { return vfaThumbnail_; }
+  QTableView* AttributePane() const { return vfaPicInfo_; }
+  FolderTreeModel* TreeModel() const { return treeModel_; }
+  PhotoListModel* PhotoModel() const { return photoModel_; }
+
+ signals:
+  // The photo window is to be shown (and updated; force: even when nothing changed).
+  void PhotoWindowRequested(bool force);
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void BuildLayout();
+  void BuildCommands();
+  QMenu* BuildMenu(const CommandListDef& list, QWidget* parent);
+  void ConnectCommands();
+  void RestoreGeometry();
+  void SaveGeometry();
+
+  // The commands' handlers.
+  void RunCommand(std::string_view key);
+  void SetViewMode(ViewMode mode);
+  void SetShowMode(ShowMode mode);
+  void SetRepresentativeOnly(bool on);
+  void SetAttributePane(bool shown);
+  void ExpandAll();
+  void CollapseAll();
+  void CopyCommand();
+  void ShowInformation();
+  void StartChecker();
+  void ShowVersion();
+  void RunDemo();
+
+  // Opening and closing.
+  void OpenImported(const db::ImportedDelivery& imported);
+  void CloseDelivery();
+  void RefreshState();
+  void BuildTree();
+  void ExpandToSetting();
+
+  // The folder and the photographs shown.
+  void ShowFolderPhotos(int folderId);
+  void RebuildColumns();
+  void SaveColumns();
+  std::string_view ColumnPrefix() const;
+  void TakeSelectionFromView();
+  QAbstractItemView* ActivePhotoView() const;
+  void SelectRows(const std::vector<int>& picinfoIds);
+  void UpdateStatusBar();
+  void UpdateAttributePane();
+  void UpdateCommandStates();
+  void ShowPhotoViews();
+  QModelIndex CurrentNode() const;
+
+  std::string programFolder_;
+  Importer importer_;
+  std::string startupFile_;
+  db::OpenDelivery delivery_;
+
+  ShowMode showMode_ = ShowMode::kFolderList;
+  ViewMode viewMode_ = ViewMode::kThumbnails;
+  bool representativeOnly_ = false;
+  bool attributePaneShown_ = true;
+  bool attributePaneClicked_ = false;
+  bool activated_ = false;
+  bool collapsingAll_ = false;  // collapses made by 全て省略 select nothing on their own
+  std::optional<int> currentFolder_;  // folder whose photographs are shown; 0 the root
+  std::vector<int> selection_;
+  std::vector<ListColumn> columns_;
+  // One direction per column position and show mode, kept while the window lives.
+  std::map<std::pair<int, int>, bool> descending_;
+
+  std::map<std::string, QAction*, std::less<>> actions_;
+  std::map<std::string, QToolBar*, std::less<>> toolbars_;
+  QMenu* thumbnailPopup_ = nullptr;
+  QMenu* attributePopup_ = nullptr;
+
+  QSplitter* splitter_ = nullptr;
+  QSplitter* leftSplitter_ = nullptr;
+  QGroupBox* folderFrame_ = nullptr;
+  QGroupBox* searchFrame_ = nullptr;
+  QTreeView* tvwFolder_ = nullptr;
+  QTableView* vfaPicInfo_ = nullptr;
+  QStackedWidget* photoViews_ = nullptr;
+  QListView* vfaThumbnail_ = nullptr;
+  QTreeView* lvwDetails_ = nullptr;
+  QLabel* status_ = nullptr;
+  QTimer* tmrSelChk_ = nullptr;
+
+  FolderTreeModel* treeModel_ = nullptr;
+  PhotoListModel* photoModel_ = nullptr;
+  PhotoTitles* photoTitles_ = nullptr;
+  AttributeModel* attributeModel_ = nullptr;
+};
+
+}  // namespace rv::viewer

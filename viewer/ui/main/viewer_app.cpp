@@ -1,0 +1,91 @@
+#include "viewer/ui/main/viewer_app.h"
+
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPixmap>
+#include <QScreen>
+#include <QSplashScreen>
+#include <QTranslator>
+
+#include <memory>
+
+#include "platform/files.h"
+#include "viewer/db/work_folder.h"
+#include "viewer/ui/main/frm_main.h"
+#include "viewer/ui/main/main_texts.h"
+#include "viewer/ui/main/viewer_settings.h"
+#include "widgets/error_report_box.h"
+#include "widgets/window_geometry.h"
+
+namespace rv::viewer {
+
+namespace {
+
+// The splash picture: the program's name on a plain field.
+QPixmap SplashPicture() {
+  QPixmap picture(480, 240);
+  picture.fill(QColor(32, 78, 140));
+  QPainter painter(&picture);
+  painter.setPen(Qt::white);
+  QFont font = painter.font();
+  font.setPointSize(18);
+  font.setBold(true);
+  painter.setFont(font);
+  painter.drawText(picture.rect().adjusted(0, 0, 0, -40), Qt::AlignCenter, QString::fromUtf8(kMainCaption.data()));
+  font.setPointSize(10);
+  font.setBold(false);
+  painter.setFont(font);
+  painter.drawText(picture.rect().adjusted(0, 100, 0, 0), Qt::AlignCenter,
+                   QStringLiteral("Version %1").arg(QStringLiteral(RV_VIEWER_VERSION)));
+  return picture;
+}
+
+}  // namespace
+
+void LoadQtTranslations() {
+  auto* translator = new QTranslator(qApp);
+  QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+  if (translator->load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"), folder) ||
+      translator->load(QStringLiteral("qtbase_ja"), folder)) {
+    QApplication::installTranslator(translator);
+  }
+}
+
+void CheckColourDepth(QWidget* parent, int bitsPerPixel) {
+  if (!ReadViewerFlag(kColorCheck)) return;
+  auto warning = ColourWarning(bitsPerPixel);
+  if (!warning) return;
+  QMessageBox::warning(parent, QString::fromUtf8(kColourWarningTitle.data()), QString::fromStdString(*warning));
+}
+
+int RunViewer(int& argc, char** argv, const std::string& commandLinePath) {
+  QApplication app(argc, argv);
+  LoadQtTranslations();
+  widgets::InstallErrorReportWindows();
+  // A viewer that was killed left its work folder; one still running keeps its own.
+  db::RemoveAbandonedWorkFolders();
+  std::string startupFile = StartupFileFrom(commandLinePath, [](const std::string& path) { return files::IsFile(path); });
+
+  auto splash = std::make_unique<QSplashScreen>(SplashPicture(), Qt::WindowStaysOnTopHint);
+  splash->setObjectName(QStringLiteral("frmSplash"));
+  widgets::PlaceCentred(*splash, 3);
+  splash->show();
+  splash->repaint();
+  QScreen* screen = QGuiApplication::primaryScreen();
+  CheckColourDepth(splash.get(), screen ? screen->depth() : 24);
+
+  std::string programFolder = files::StripTrailingSeparators(QCoreApplication::applicationDirPath().toStdString());
+  WriteViewerSetting(kProgramPath, programFolder);
+
+  frmMain window(programFolder);
+  window.SetStartupFile(startupFile);
+  window.show();
+  splash->finish(&window);
+  splash.reset();
+  return app.exec();
+}
+
+}  // namespace rv::viewer

@@ -1,0 +1,176 @@
+#include "viewer/ui/models/folder_tree_model.h"
+
+#include <unordered_map>
+
+#include "viewer/db/photo_folders.h"
+
+namespace rv::viewer {
+
+namespace {
+constexpr int kRootNode = 0;
+constexpr int kCheckedMark = 1;
+constexpr int kRejectedMark = 2;
+}  // namespace
+
+QString FolderSuffix(int mark, int count) {
+  if (mark == kCheckedMark) return QStringLiteral("チェック済");
+  if (mark == kRejectedMark) return QStringLiteral("不合格");
+  return count > 0 ? QStringLiteral("(%1)").arg(count) : QString();
+}
+
+void FolderTreeModel::Clear() {
+  beginResetModel();
+  nodes_.clear();
+  endResetModel();
+}
+
+void FolderTreeModel::Build(sql::Database& database, const QString& worksName,
+                            bool representativeOnly) {
+  beginResetModel();
+  nodes_.clear();
+  nodes_.push_back({0, worksName, 0, -1, 0, 0, 0, 0, 1, {}});
+  std::unordered_map<int, int> nodeOfFolder;
+  for (int level = 1; level <= db::kDeepestFolderLevel; ++level) {
+    for (const db::FolderRow& folder : db::FoldersOfLevel(database, level)) {
+      auto parentNode = nodeOfFolder.find(folder.parentId);
+      // A folder whose parent is missing is still shown, under the root.
+      int parent = parentNode == nodeOfFolder.end() ? kRootNode : parentNode->second;
+      Node node;
+      node.folderId = folder.folderId;
+      node.name = QString::fromStdString(folder.name);
+      node.level = folder.level;
+      node.parent = parent;
+      node.row = static_cast<int>(nodes_[static_cast<std::size_t>(parent)].children.size());
+      node.count = representativeOnly ? folder.picnumdaihyo : folder.picnum;
+      node.depth = nodes_[static_cast<std::size_t>(parent)].depth + 1;
+      int number = static_cast<int>(nodes_.size());
+      nodes_[static_cast<std::size_t>(parent)].children.push_back(number);
+      nodeOfFolder[folder.folderId] = number;
+      nodes_.push_back(std::move(node));
+    }
+  }
+  RollUp(database, representativeOnly);
+  endResetModel();
+}
+
+// Marks and totals from the leaves up: a folder is checked when it and everything below it
+// is; a rejected photograph marks only its own folder. Children always come after their
+// parent, so one pass from the end sees every child before its parent.
+void FolderTreeModel::RollUp(sql::Database& database, bool representativeOnly) {
+  std::map<int, db::FolderPhotoCounts> photos = db::PhotoCountsByFolder(database, representativeOnly);
+  for (std::size_t i = nodes_.size(); i-- > 1;) {
+    Node& node = nodes_[i];
+    int own = 0;
+    if (node.count > 0) {
+      auto counts = photos.find(node.folderId);
+      own = counts == photos.end() ? 0 : db::OwnCheckState(counts->second, representativeOnly);
+    } else {
+      own = representativeOnly ? 0 : kCheckedMark;
+    }
+    node.mark = own;
+    node.total += node.count;
+    if (own == kCheckedMark) {
+      for (int child : node.children)
+        if (nodes_[static_cast<std::size_t>(child)].mark != kCheckedMark) node.mark = 0;
+    }
+    nodes_[static_cast<std::size_t>(node.parent)].total += node.total;
+  }
+}
+
+int FolderTreeModel::NodeOf(const QModelIndex& index) const {
+  return index.isValid() ? static_cast<int>(index.internalId()) : -1;
+}
+
+QModelIndex FolderTreeModel::IndexOfNode(int node) const {
+  if (node < 0 || node >= static_cast<int>(nodes_.size())) return {};
+  return createIndex(nodes_[static_cast<std::size_t>(node)].row, 0, static_cast<quintptr>(node));
+}
+
+QModelIndex FolderTreeModel::RootIndex() const { return IndexOfNode(nodes_.empty() ? -1 : kRootNode); }
+
+QModelIndex FolderTreeModel::IndexOfFolder(int folderId) const {
+  for (std::size_t i = 1; i < nodes_.size(); ++i)
+    if (nodes_[i].folderId == folderId) return IndexOfNode(static_cast<int>(i));
+  return {};
+}
+
+QModelIndex FolderTreeModel::NextFolder(const QModelIndex& index) const {
+  int node = NodeOf(index);
+  if (node < 0) return {};
+  const Node& current = nodes_[static_cast<std::size_t>(node)];
+  if (!current.children.empty()) return IndexOfNode(current.children.front());
+  for (int at = node; at > kRootNode;) {
+    const Node& here = nodes_[static_cast<std::size_t>(at)];
+    const Node& parent = nodes_[static_cast<std::size_t>(here.parent)];
+    if (here.row + 1 < static_cast<int>(parent.children.size()))
+      return IndexOfNode(parent.children[static_cast<std::size_t>(here.row + 1)]);
+    at = here.parent;
+  }
+  return {};
+}
+
+QModelIndex FolderTreeModel::PreviousFolder(const QModelIndex& index) const {
+  int node = NodeOf(index);
+  if (node <= kRootNode) return {};
+  const Node& current = nodes_[static_cast<std::size_t>(node)];
+  if (current.row == 0) return current.parent == kRootNode ? QModelIndex() : IndexOfNode(current.parent);
+  int at = nodes_[static_cast<std::size_t>(current.parent)].children[static_cast<std::size_t>(current.row - 1)];
+  while (!nodes_[static_cast<std::size_t>(at)].children.empty())
+    at = nodes_[static_cast<std::size_t>(at)].children.back();
+  return IndexOfNode(at);
+}
+
+int FolderTreeModel::Depth(const QModelIndex& index) const {
+  int node = NodeOf(index);
+  return node < 0 ? 0 : nodes_[static_cast<std::size_t>(node)].depth;
+}
+
+QModelIndex FolderTreeModel::index(int row, int column, const QModelIndex& parent) const {
+  if (column != 0 || row < 0) return {};
+  if (!parent.isValid()) return row == 0 ? RootIndex() : QModelIndex();
+  const Node& node = nodes_[static_cast<std::size_t>(NodeOf(parent))];
+  if (row >= static_cast<int>(node.children.size())) return {};
+  return IndexOfNode(node.children[static_cast<std::size_t>(row)]);
+}
+
+QModelIndex FolderTreeModel::parent(const QModelIndex& child) const {
+  int node = NodeOf(child);
+  if (node <= kRootNode) return {};
+  return IndexOfNode(nodes_[static_cast<std::size_t>(node)].parent);
+}
+
+int FolderTreeModel::rowCount(const QModelIndex& parent) const {
+  if (!parent.isValid()) return nodes_.empty() ? 0 : 1;
+  if (parent.column() != 0) return 0;
+  return static_cast<int>(nodes_[static_cast<std::size_t>(NodeOf(parent))].children.size());
+}
+
+int FolderTreeModel::columnCount(const QModelIndex&) const { return 1; }
+
+QVariant FolderTreeModel::data(const QModelIndex& index, int role) const {
+  int number = NodeOf(index);
+  if (number < 0) return {};
+  const Node& node = nodes_[static_cast<std::size_t>(number)];
+  bool root = number == kRootNode;
+  int imageLevel = node.level <= 5 ? node.level : 0;
+  switch (role) {
+    case Qt::DisplayRole:
+    case Qt::ToolTipRole:
+      return node.name;
+    case Qt::AccessibleTextRole: {
+      QString suffix = root ? QString() : FolderSuffix(node.mark, node.count);
+      return suffix.isEmpty() ? node.name : node.name + QLatin1Char(' ') + suffix;
+    }
+    case kFolderIdRole: return node.folderId;
+    case kCountRole: return node.count;
+    case kTotalRole: return node.total;
+    case kMarkRole: return root ? 0 : node.mark;
+    case kLevelRole: return node.level;
+    case kKeyRole: return root ? QStringLiteral("koji") : QStringLiteral("K%1").arg(node.folderId);
+    case kImageRole: return root ? QStringLiteral("koji") : QStringLiteral("close%1").arg(imageLevel);
+    case kSelectedImageRole: return root ? QStringLiteral("koji") : QStringLiteral("open%1").arg(imageLevel);
+    default: return {};
+  }
+}
+
+}  // namespace rv::viewer

@@ -1,0 +1,82 @@
+#include "viewer/ui/models/photo_list_model.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QStyle>
+
+namespace rv::viewer {
+
+void PhotoListModel::SetColumns(std::vector<ListColumn> columns) {
+  beginResetModel();
+  columns_ = std::move(columns);
+  endResetModel();
+}
+
+void PhotoListModel::SetPhotos(std::vector<db::PhotoRow> photos) {
+  beginResetModel();
+  photos_ = std::move(photos);
+  endResetModel();
+}
+
+std::vector<int> PhotoListModel::PicinfoIds() const {
+  std::vector<int> ids;
+  ids.reserve(photos_.size());
+  for (const db::PhotoRow& photo : photos_) ids.push_back(photo.picinfoId);
+  return ids;
+}
+
+int PhotoListModel::RowOf(int picinfoId) const {
+  for (std::size_t row = 0; row < photos_.size(); ++row)
+    if (photos_[row].picinfoId == picinfoId) return static_cast<int>(row);
+  return -1;
+}
+
+int PhotoListModel::rowCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : static_cast<int>(photos_.size());
+}
+
+int PhotoListModel::columnCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : static_cast<int>(columns_.size());
+}
+
+QVariant PhotoListModel::data(const QModelIndex& index, int role) const {
+  if (!index.isValid() || index.row() >= rowCount()) return {};
+  const db::PhotoRow& photo = photos_[static_cast<std::size_t>(index.row())];
+  switch (role) {
+    case Qt::DisplayRole:
+    case Qt::AccessibleTextRole: {
+      if (index.column() >= columnCount()) return {};
+      int item = columns_[static_cast<std::size_t>(index.column())].item;
+      return QString::fromStdString(photo.items[static_cast<std::size_t>(item)]);
+    }
+    case Qt::DecorationRole:
+      // Every row carries the picture of a photo file ("jpeg") in its first column.
+      if (index.column() == 0) return qApp->style()->standardIcon(QStyle::SP_FileIcon);
+      return {};
+    case kPicinfoIdRole: return photo.picinfoId;
+    case kTitleRole: return QString::fromStdString(photo.title);
+    case kFileNameRole: return QString::fromStdString(photo.picFileName);
+    case kMediaNoRole: return QString::fromStdString(photo.mediaNo);
+    case kViewflagRole: return photo.viewflag;
+    case kKeyRole: return QStringLiteral("K%1").arg(photo.picinfoId);
+    default: return {};
+  }
+}
+
+QVariant PhotoListModel::headerData(int section, Qt::Orientation orientation, int role) const {
+  if (orientation != Qt::Horizontal || section < 0 || section >= columnCount()) return {};
+  if (role == Qt::DisplayRole) return QString::fromStdString(columns_[static_cast<std::size_t>(section)].caption);
+  return {};
+}
+
+QVariant PhotoTitles::data(const QModelIndex& index, int role) const {
+  if (role != Qt::DisplayRole && role != Qt::AccessibleTextRole && role != Qt::ToolTipRole)
+    return QIdentityProxyModel::data(index, role);
+  QString title = QIdentityProxyModel::data(index, PhotoListModel::kTitleRole).toString();
+  int viewflag = QIdentityProxyModel::data(index, PhotoListModel::kViewflagRole).toInt();
+  if (role == Qt::AccessibleTextRole && viewflag == db::kChecked) return title + QStringLiteral(" チェック済");
+  if (role == Qt::AccessibleTextRole && viewflag == db::kRejected) return title + QStringLiteral(" 不合格");
+  return title;
+}
+
+}  // namespace rv::viewer

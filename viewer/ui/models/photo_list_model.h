@@ -1,0 +1,59 @@
+// The photographs shown in the main window, in display order: one model for the thumbnail
+// grid and the detail list. Each column is a display item; the grid shows the titles through
+// PhotoTitles.
+#pragma once
+
+#include <QAbstractTableModel>
+#include <QIdentityProxyModel>
+
+#include <vector>
+
+#include "viewer/db/display_items.h"
+#include "viewer/ui/main/list_columns.h"
+
+namespace rv::viewer {
+
+class PhotoListModel : public QAbstractTableModel {
+  Q_OBJECT
+
+ public:
+  enum Role {
+    kPicinfoIdRole = Qt::UserRole + 1,
+    kTitleRole,
+    kFileNameRole,  // as stored: the file below PHOTO/PIC
+    kMediaNoRole,
+    kViewflagRole,
+    kKeyRole,  // "K" + picinfoid
+  };
+
+  using QAbstractTableModel::QAbstractTableModel;
+
+  void SetColumns(std::vector<ListColumn> columns);
+  const std::vector<ListColumn>& Columns() const { return columns_; }
+  void SetPhotos(std::vector<db::PhotoRow> photos);
+  const std::vector<db::PhotoRow>& Photos() const { return photos_; }
+  std::vector<int> PicinfoIds() const;
+  // The row of a photograph, or -1.
+  int RowOf(int picinfoId) const;
+
+  int rowCount(const QModelIndex& parent = {}) const override;
+  int columnCount(const QModelIndex& parent = {}) const override;
+  QVariant data(const QModelIndex& index, int role) const override;
+  QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+ private:
+  std::vector<ListColumn> columns_;
+  std::vector<db::PhotoRow> photos_;
+};
+
+// The photo list as the grid cells show it: one cell per photograph with its title and, for
+// a marked one, the mark.
+class PhotoTitles : public QIdentityProxyModel {
+  Q_OBJECT
+
+ public:
+  using QIdentityProxyModel::QIdentityProxyModel;
+  QVariant data(const QModelIndex& index, int role) const override;
+};
+
+}  // namespace rv::viewer
