@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "checker/engine/check_switches.h"
 #include "checker/ui/settings/management_settings_form.h"
 #include "checker/ui/wizard_settings.h"
 #include "settings_test_support.h"
@@ -45,6 +46,7 @@ QStringList VisibleTabs(const QTabWidget& tabs) {
 }  // namespace
 
 Q_DECLARE_METATYPE(Factory)
+Q_DECLARE_METATYPE(const rv::check::SwitchTable*)
 
 class ManagementSettings : public QObject {
   Q_OBJECT
@@ -194,6 +196,68 @@ class ManagementSettings : public QObject {
     for (const QString& value : kept)
       QVERIFY2(Stored(s, value.toStdString()) == "0", qPrintable(value));
     QCOMPARE(Stored(s, "KojiNoType"), rule.isEmpty() ? std::string("absent") : rule.toStdString());
+  }
+
+  // The window and the check read one table: in standard mode with every value stored off, a
+  // locked box shows the standard's value and a free one the stored value; in custom mode with
+  // nothing stored, every box shows the default; and in both the check uses what is shown.
+  void everyBoxShowsWhatTheCheckUses_data() {
+    QTest::addColumn<Factory>("make");
+    QTest::addColumn<const rv::check::SwitchTable*>("switches");
+    QTest::addColumn<QList<int>>("editions");
+    QTest::addColumn<bool>("standard");
+    using namespace rv::check;
+    const struct {
+      const char* name;
+      Factory make;
+      const SwitchTable* switches;
+      QList<int> editions;
+    } windows[] = {
+        {"C03", Make<frmCheckINDEX_C03>(), &kIndexC03Switches, {6, 7, 10, 11, 16, 17, 18, 19}},
+        {"CJ01", Make<frmCheckINDEX_C03>(), &kIndexCJ01Switches, {6, 19}},
+        {"C02", Make<frmCheckINDEX_C02>(), &kIndexC02Switches, {1, 2, 4, 5, 15}},
+        {"D03", Make<frmCheckINDEX_D03>(), &kIndexD03Switches, {4, 5, 10, 11, 12, 13, 14}},
+        {"DJ01", Make<frmCheckINDEX_D03>(), &kIndexDJ01Switches, {4, 14}},
+        {"D02", Make<frmCheckINDEX_D02>(), &kIndexD02Switches, {1, 2}},
+        {"P", Make<frmCheckINDEX_P>(), &kIndexPSwitches, {8, 9, 12, 13}},
+    };
+    for (const auto& w : windows)
+      for (bool standard : {true, false})
+        QTest::addRow("%s %s", w.name, standard ? "standard, all off" : "custom, nothing stored")
+            << w.make << w.switches << w.editions << standard;
+  }
+  void everyBoxShowsWhatTheCheckUses() {
+    QFETCH(Factory, make);
+    QFETCH(const rv::check::SwitchTable*, switches);
+    QFETCH(QList<int>, editions);
+    QFETCH(bool, standard);
+    for (int edition : editions) {
+      settings_test::ForgetStore();
+      Store("dtchk", std::string(switches->modeValue), standard ? "1" : "0");
+      std::vector<std::string> names;
+      for (const rv::check::SwitchRow& row : switches->rows)
+        for (const QString& name : QString::fromUtf8(row.names.data(), row.names.size()).split(' '))
+          names.push_back(name.toStdString());
+      if (standard)
+        for (const std::string& name : names)
+          Store(std::string(rv::check::SectionOf(*switches, name, edition)), name,
+                name == "KojiNoType" ? "2" : "0");
+      auto window = Loaded(make, edition);
+      rv::check::CheckSettings used = rv::check::ReadCheckSettings(*switches, edition);
+      for (const std::string& name : names) {
+        QByteArray where = QByteArray::number(edition) + " " + QByteArray::fromStdString(name);
+        rv::check::SwitchState state = rv::check::StateOf(*switches, name, edition);
+        if (name == "KojiNoType") {
+          QCOMPARE(window->RuleList()->currentIndex() + 1, used.Value(name));
+          continue;
+        }
+        QCheckBox* box = window->Box(name, switches);
+        QVERIFY2((box != nullptr) == state.Shown(), where);
+        if (!box) continue;
+        QVERIFY2(box->isChecked() == used.On(name), where);
+        QVERIFY2(box->isEnabled() == !state.LockedIn(standard), where);
+      }
+    }
   }
 
   void customModeKeepsTheTicksAndTheRuleFollowsTheNumberBox() {

@@ -10,6 +10,7 @@
 
 #include <string>
 
+#include "checker/engine/check_switches.h"
 #include "checker/ui/settings/number_box.h"
 #include "checker/ui/settings/photo_settings_window.h"
 #include "checker/ui/wizard_settings.h"
@@ -112,6 +113,50 @@ class PhotoSettings : public QObject {
     QCOMPARE(States(window, {0, 1}), QStringLiteral("ce ce"));
     window.chkPhoto(4)->setChecked(false);
     QVERIFY(!window.chkPhoto(14)->isEnabled());
+  }
+
+  // The window and the photo check read one table: with every value stored off (limits 20) in
+  // standard mode, or nothing stored in custom mode, every box and limit shows what the check
+  // uses, and standard mode locks exactly the boxes the check takes from the standard.
+  void everyBoxShowsWhatTheCheckUses_data() {
+    QTest::addColumn<bool>("standard");
+    QTest::newRow("standard, all off") << true;
+    QTest::newRow("custom, nothing stored") << false;
+  }
+  void everyBoxShowsWhatTheCheckUses() {
+    QFETCH(bool, standard);
+    using namespace rv::check;
+    for (int code = 1; code <= 13; ++code) {
+      settings_test::ForgetStore();
+      Store("dtchk", "PHOTO", standard ? "1" : "0");
+      std::vector<std::string> names;
+      for (const SwitchRow& row : kPhotoSwitches.rows)
+        for (const QString& name : QString::fromUtf8(row.names.data(), row.names.size()).split(' '))
+          names.push_back(name.toStdString());
+      if (standard)
+        for (const std::string& name : names)
+          Store(std::string(SectionOf(kPhotoSwitches, name, code)), name,
+                name.find("Data") != std::string::npos && name != "DateData" &&
+                        name != "BunruiData" && name != "KubunData" && name != "FolderData"
+                    ? "200"
+                    : "0");
+      frmCheckPHOTO window;
+      window.LoadCheckSetting(code);
+      CheckSettings used = ReadCheckSettings(kPhotoSwitches, code);
+      const std::pair<const char*, NumberBox*> numbers[] = {{"PicPixelsData", window.PixelBox()},
+                                                            {"PicFileSizeData", window.UpperSizeBox()},
+                                                            {"PicFileSizeDataL", window.LowerSizeBox()}};
+      for (auto [name, box] : numbers)
+        QVERIFY2(box->Value() == used.Value(name), qPrintable(QString::number(code) + " " + name));
+      for (const std::string& name : names) {
+        QByteArray where = QByteArray::number(code) + " " + QByteArray::fromStdString(name);
+        QCheckBox* box = window.Box(name);
+        if (!box) continue;
+        SwitchState state = StateOf(kPhotoSwitches, name, code);
+        QVERIFY2(box->isChecked() == used.On(name), where);
+        if (state.LockedIn(standard)) QVERIFY2(!box->isEnabled(), where);
+      }
+    }
   }
 
   void clearingThePixelCheckClearsTheDrawingPixelCheck() {

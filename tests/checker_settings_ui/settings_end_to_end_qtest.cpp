@@ -1,5 +1,6 @@
 // From the wizard to the next check: a user opens a settings window from the check wizard,
-// changes one switch, and the next `RVXMLCHK --report` obeys it.
+// changes one switch, in custom mode or a box standard mode leaves free, and the next
+// `RVXMLCHK --report` obeys it.
 #include <QCheckBox>
 #include <QDialog>
 #include <QPushButton>
@@ -43,10 +44,23 @@ void DateOrderOff(CheckSettingsDialog& window) {
   form.Box("DateData")->click();
 }
 
+// A box standard mode leaves enabled counts in standard mode.
+void DateOrderOffInStandardMode(CheckSettingsDialog& window) {
+  dynamic_cast<ManagementCheckSettings&>(window).Box("DateData")->click();
+}
+
+void MiddleClassAskedFor(CheckSettingsDialog& window) {
+  dynamic_cast<ManagementCheckSettings&>(window).Box("Order2")->click();
+}
+
 void PixelCountOn(CheckSettingsDialog& window) {
   auto& photo = dynamic_cast<frmCheckPHOTO&>(window);
   photo.ModeBox()->click();
   photo.chkPhoto(9)->click();
+}
+
+void PhotoTitleFree(CheckSettingsDialog& window) {
+  dynamic_cast<frmCheckPHOTO&>(window).Box("PicTitle")->click();
 }
 
 }  // namespace
@@ -78,9 +92,20 @@ class SettingsEndToEnd : public QObject {
         << QStringList{"--main", "INDE_C03", "--fault", "period-reversed"}
         << "工事情報のデータチェック設定(&K)" << Change(&DateOrderOff)
         << "工期開始日が工期終了日より後になっています。" << true;
+    QTest::newRow("date order off, standard mode")
+        << QStringList{"--main", "INDE_C03", "--fault", "period-reversed"}
+        << "工事情報のデータチェック設定(&K)" << Change(&DateOrderOffInStandardMode)
+        << "工期開始日が工期終了日より後になっています。" << true;
+    QTest::newRow("photo-only middle class, standard mode") << QStringList{"--photo", "PHOTO"}
+        << "工事情報のデータチェック設定(&K)" << Change(&MiddleClassAskedFor)
+        << "発注者-中分類を記入して下さい。" << false;
     QTest::newRow("pixel count on") << QStringList{"--main", "INDE_C03", "--photos", "1"}
         << "写真情報のデータチェック設定(&P)" << Change(&PixelCountOn)
         << "の画素数が足りません。" << false;
+    QTest::newRow("1999 photo title free, standard mode")
+        << QStringList{"--photo", "PHOTO", "--fault", "missing-item"}
+        << "写真情報のデータチェック設定(&P)" << Change(&PhotoTitleFree)
+        << "写真タイトルを記入して下さい。" << true;
   }
   void aSwitchChangedFromTheWizardChangesTheNextCheck() {
     QFETCH(QStringList, delivery);
@@ -105,7 +130,7 @@ class SettingsEndToEnd : public QObject {
       change(*window);
       BoxAnswer answer(QMessageBox::Ok);  // the question about leaving the standard
       window->OkButton()->click();
-      changed = answer.Seen().shown && window->Edit();
+      changed = answer.Seen().shown == !window->ModeBox()->isChecked() && window->Edit();
     });
     open->click();
     QVERIFY(changed);

@@ -201,6 +201,13 @@ void frmCheckPHOTO::Store(std::string_view value, int number) const {
   StoreNumber(check::SectionOf(check::kPhotoSwitches, value, StandardType()), value, number);
 }
 
+QCheckBox* frmCheckPHOTO::Box(std::string_view value) const {
+  if (value == kContents) return contents_;
+  for (std::size_t i = 0; i < chkPhoto_.size(); ++i)
+    if (kSwitchTable[i].value == value) return chkPhoto_[i];
+  return nullptr;
+}
+
 // Only the sewage works standards know kinds of works.
 bool frmCheckPHOTO::Sewage() const { return State(kWorkKind).Shown(); }
 

@@ -30,6 +30,8 @@ class frmCheckPHOTO : public CheckSettingsDialog {
   void LoadCheckSetting(int nType) override;
 
   QCheckBox* chkPhoto(int index) const { return chkPhoto_[static_cast<std::size_t>(index)]; }
+  // The box that writes a value of section "dtchk\\PHOTO"; nullptr for a number.
+  QCheckBox* Box(std::string_view value) const;
   NumberBox* PixelBox() const { return pixels_; }
   NumberBox* UpperSizeBox() const { return upperSize_; }
   NumberBox* LowerSizeBox() const { return lowerSize_; }
