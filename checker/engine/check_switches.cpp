@@ -92,8 +92,9 @@ constexpr SwitchRow kDJ01Rows[] = {
 // Editions are the construction codes of the photo-only deliveries (see IndexPEdition).
 constexpr SwitchRow kIndexPRows[] = {
     {"Contents Nendo KojiNo KojiName Place Order1 OrderCode Comp", kEveryEdition, kOn},
-    // The 1999 standard numbers its contracts in digits.
-    {"KojiNoType", Editions({8}), Locked(1)},
+    // The 1999 standard numbers its contracts in digits. Unstored, custom mode keeps the rule
+    // the check always had.
+    {"KojiNoType", Editions({8}), Locked(1).Default(3)},
     {"KojiNoType", kEveryEdition, Locked(3)},
     // "…が明確になっている": the user says whether the orderer defined them, as for the river
     // and the contractor code.

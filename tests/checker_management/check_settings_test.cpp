@@ -48,6 +48,8 @@ TEST_F(CheckSettingsTest, ValuesByModeAndEdition) {
        {{"Contents", "0"}}, {{"Contents", 0}, {"Group", 1}}},
       {"photo-only 1999: numbers-only contract number", kIndexPSwitches, 8, true,
        {{"KojiNoType", "3"}, {"Order2", "1"}}, {{"KojiNoType", 1}, {"Order2", 1}, {"Order3", 0}}},
+      {"photo-only 1999, custom mode, no rule stored", kIndexPSwitches, 8, false, {},
+       {{"KojiNoType", 3}}},
       {"photo-only 2002", kIndexPSwitches, 9, true, {{"KojiNoType", "1"}, {"DateData", "0"}},
        {{"KojiNoType", 3}, {"DateData", 0}, {"Place", 1}}},
   };
