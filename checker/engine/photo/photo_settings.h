@@ -1,7 +1,7 @@
-// The switches of a photo check, read from the user's check settings when a check starts.
-// Under standard settings (the default) most switches take the values the photo standard
-// prescribes; the others, and every switch under the user's own settings, are read with
-// their defaults. Flags are 0 or 1.
+// The switches of a photo check, read from the user's check settings when a check starts,
+// as the photo switch table says (checker/engine/check_switches.h): the photos under the photo
+// settings' mode, the construction information inside the photo file under the construction
+// settings' mode. Flags are 0 or 1.
 #pragma once
 
 #include "checker/engine/image_file.h"
@@ -10,16 +10,16 @@ namespace rv::check::photo {
 
 struct PhotoCheckSettings : ImageCheckSettings {
   // The construction information inside the photo file (editions 01 and 02).
-  int InfoContents = 1;
-  int Nendo = 1, KojiNo = 1, Kasen = 0, KojiName = 1, KojiPlace = 1;
-  int Order1 = 1, Order2 = 0, Order3 = 0, OrderCode = 1, Comp = 1, CompCode = 0;
-  int KojiNoType = 3;
-  int InfoDateData = 1;
+  int InfoContents = 0;
+  int Nendo = 0, KojiNo = 0, Kasen = 0, KojiName = 0, KojiPlace = 0;
+  int Order1 = 0, Order2 = 0, Order3 = 0, OrderCode = 0, Comp = 0, CompCode = 0;
+  int KojiNoType = 0;
+  int InfoDateData = 0;
   // The photos.
-  int Contents = 1;
-  int Bunrui = 1, BunruiData = 1, Kubun = 1, KubunData = 1;
-  int PicTitle = 1, DraTitle = 1, ShootDate = 1, Place = 0, DateData = 0, KanriText = 0;
-  int FolderData = 0, FolderData2 = 1;
+  int Contents = 0;
+  int Bunrui = 0, BunruiData = 0, Kubun = 0, KubunData = 0;
+  int PicTitle = 0, DraTitle = 0, ShootDate = 0, Place = 0, DateData = 0, KanriText = 0;
+  int FolderData = 0, FolderData2 = 0;
   int RulePhotoJSType = 0;  // sewage works: the kind of works, 0 to 2
 };
 
