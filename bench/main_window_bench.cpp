@@ -11,6 +11,7 @@
 //   detail folder (a few): they grow with the depth of the tree, not the photographs
 //   (target at most 3);
 // - the resident memory of the process with the delivery open (target under 300 MB).
+#include <QAction>
 #include <QApplication>
 #include <QTreeView>
 
@@ -114,6 +115,8 @@ int main(int argc, char** argv) {
   }
   QModelIndex leaf = tree->NextFolder(big);  // another detail folder, of a few photographs
   int bigId = big.data(rv::viewer::FolderTreeModel::kFolderIdRole).toInt();
+  window.SelectNode(big);
+  window.Command("IDM_VIEW_DETAIL")->trigger();
   double select = rv::bench::BestSeconds(kRounds, [&] {
     window.SelectNode(tree->RootIndex());
     window.SelectNode(big);
@@ -143,6 +146,8 @@ int main(int argc, char** argv) {
   std::printf("%-58s %7.1f MB (target < 300) %s\n", "resident memory with the delivery open", resident,
               resident < 300 ? "ok" : "MISSED");
   met = resident < 300 && met;
+  std::printf("%-58s %7.1f MB (for information)\n", "peak memory, the import in the same process included",
+              rv::bench::PeakMegabytes());
 
   window.Delivery().Close();
   rv::db::DeleteWorkFolder(temp);

@@ -3,6 +3,7 @@
 // between folders and photographs, copying, and a delivery folder that vanishes.
 #include <QAction>
 #include <QClipboard>
+#include <QDialog>
 #include <QHeaderView>
 #include <QLabel>
 #include <QListView>
@@ -19,7 +20,11 @@
 #include "viewer/db/photo_folders.h"
 #include "viewer/db/queries.h"
 #include "viewer/import/reading_sequence.h"
+#include "platform/settings.h"
 #include "viewer/ui/main/frm_main.h"
+#include "viewer/ui/main/viewer_app.h"
+#include "viewer/ui/main/viewer_settings.h"
+#include "widgets/window_geometry.h"
 #include "viewer/ui/models/folder_tree_model.h"
 #include "viewer/ui/models/photo_list_model.h"
 
@@ -124,6 +129,61 @@ class MainWindowTest : public QObject {
     window_->Command("IDM_KOJIINFO")->trigger();
   }
 
+  void geometryIsKeptFromTheLastNormalStateAndAMinimisedCloseKeepsTheState() {
+    settings::WriteSetting(kViewerAppKey, "Common", "State", "0");
+    window_ = std::make_unique<frmMain>(std::string());
+    window_->SetImporter([](QWidget*, const std::string&) { return std::optional<db::ImportedDelivery>(); });
+    window_->show();
+    window_->setGeometry(100, 120, 800, 600);
+    QTest::qWait(20);
+    window_->showMinimized();
+    QVERIFY(window_->isMinimized());
+    QVERIFY(window_->close());
+    QCOMPARE(settings::ReadSetting(kViewerAppKey, "Common", "State"), std::string("0"));
+    QCOMPARE(settings::ReadSetting(kViewerAppKey, "Common", "Width"), std::to_string(widgets::PixelsToTwips(800)));
+    QCOMPARE(settings::ReadSetting(kViewerAppKey, "Common", "Height"), std::to_string(widgets::PixelsToTwips(600)));
+    QCOMPARE(settings::ReadSetting(kViewerAppKey, "Common", "Left"), std::to_string(widgets::PixelsToTwips(100)));
+
+    window_ = std::make_unique<frmMain>(std::string());  // placed where the last one was
+    QCOMPARE(window_->geometry().size(), QSize(800, 600));
+    window_->showMaximized();
+    QVERIFY(window_->close());
+    QCOMPARE(settings::ReadSetting(kViewerAppKey, "Common", "State"), std::string("2"));
+    QCOMPARE(settings::ReadSetting(kViewerAppKey, "Common", "Width"), std::to_string(widgets::PixelsToTwips(800)));
+  }
+
+  void colourCheckWarnsBelow24BitsUnlessTurnedOff() {
+    QWidget parent;
+    {
+      ModalAnswers answers;
+      answers.Box(QMessageBox::Ok);
+      CheckColourDepth(&parent, 16);
+      CheckColourDepth(&parent, 24);
+      QCOMPARE(answers.Boxes().size(), 1);
+      QCOMPARE(answers.Boxes()[0].title, QStringLiteral("カラーパレットの設定を変更して下さい"));
+      QCOMPARE(answers.Boxes()[0].icon, QMessageBox::Warning);
+      QVERIFY(answers.Boxes()[0].text.endsWith(QStringLiteral("現在のカラーパレットの設定は HighColor です。この設定では十分な画質を保つことができません。")));
+    }
+    settings::WriteSetting(kViewerAppKey, "Options", "ColorCheck", "0");
+    ModalAnswers none;
+    CheckColourDepth(&parent, 8);
+    QVERIFY(none.Boxes().isEmpty());
+    settings::WriteSetting(kViewerAppKey, "Options", "ColorCheck", "1");
+  }
+
+  void versionBoxNamesTheViewerAndTheCheckerBesideIt() {
+    Open();
+    ModalAnswers answers;
+    QString line;
+    answers.Dialog([&line](QWidget* box) {
+      line = box->findChild<QLabel*>(QStringLiteral("lblVersion"))->text();
+      QCOMPARE(box->windowTitle(), QStringLiteral("バージョン情報"));
+      qobject_cast<QDialog*>(box)->accept();
+    });
+    window_->Command("IDM_VERSION")->trigger();
+    QCOMPARE(line, QStringLiteral("Rokuvia XMLビューア官公庁用 %1  (データチェック %1)").arg(QStringLiteral(RV_TEST_VERSION)));
+  }
+
   void treeShowsLevelsCountsAndTheWorksName() {
     Open();
     FolderTreeModel* model = window_->TreeModel();
@@ -202,6 +262,7 @@ class MainWindowTest : public QObject {
     window_->Command("IDM_VIEW_SIZE2")->trigger();
     QVERIFY(!window_->Command("IDM_VIEW_DETAIL")->isChecked());
     QVERIFY(window_->ThumbnailGrid()->isVisible());
+    testing::Screenshot(*window_, QStringLiteral("main_window_grid"));
     QCOMPARE(window_->ThumbnailGrid()->model()->index(0, 0).data(Qt::AccessibleTextRole).toString(),
              window_->PhotoModel()->index(0, 0).data(PhotoListModel::kTitleRole).toString());
 
@@ -334,6 +395,7 @@ class MainWindowTest : public QObject {
     QCOMPARE(pane->model()->index(0, 2).data().toString(), window_->PhotoModel()->index(1, 0).data().toString());
     QModelIndex title = pane->model()->index(6, 2);
     QTest::mouseClick(pane->viewport(), Qt::LeftButton, {}, pane->visualRect(title).center());
+    testing::Screenshot(*window_, QStringLiteral("main_window_details"));
     QApplication::clipboard()->setText(QStringLiteral("前の内容"));
     window_->Command("IDM_EDITC_COPY")->trigger();
     QCOMPARE(QApplication::clipboard()->text(), title.data().toString());

@@ -31,6 +31,7 @@
 #include <utility>
 
 #include "platform/files.h"
+#include "platform/memory.h"
 #include "viewer/db/display_items.h"
 #include "viewer/db/queries.h"
 #include "viewer/db/work_folder.h"
@@ -56,6 +57,15 @@ constexpr int kAttributeMarkerWidth = 150;   // twips
 constexpr int kAttributeCaptionWidth = 2200;  // twips
 constexpr int kTreeIndent = 300;              // twips
 constexpr int kSelectionPollMs = 100;
+
+// The grid cell of a view mode: one, two or three cells fill a row; thumbnails are of one size.
+QSize GridCell(ViewMode mode, int rowWidth) {
+  constexpr QSize kThumbnailCell(150, 110);
+  int perRow = mode == ViewMode::kOne ? 1 : mode == ViewMode::kTwo ? 2 : mode == ViewMode::kThree ? 3 : 0;
+  if (perRow == 0) return kThumbnailCell;
+  int width = std::max(kThumbnailCell.width(), (rowWidth - 4 * perRow) / perRow);
+  return {width, width * 3 / 4};
+}
 
 std::optional<db::ImportedDelivery> ImportWithWizard(QWidget* owner, const std::string& startupFile) {
   CXMLImport import;
@@ -171,6 +181,8 @@ void frmMain::BuildLayout() {
   vfaThumbnail_->setResizeMode(QListView::Adjust);
   vfaThumbnail_->setMovement(QListView::Static);
   vfaThumbnail_->setWordWrap(true);
+  vfaThumbnail_->setTextElideMode(Qt::ElideNone);  // a title without blanks still shows whole
+  vfaThumbnail_->viewport()->installEventFilter(this);
   vfaThumbnail_->setUniformItemSizes(true);
   vfaThumbnail_->setSelectionMode(QAbstractItemView::ExtendedSelection);
   vfaThumbnail_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -349,6 +361,8 @@ void frmMain::closeEvent(QCloseEvent* event) {
 bool frmMain::eventFilter(QObject* watched, QEvent* event) {
   if (watched == vfaPicInfo_->viewport() && event->type() == QEvent::MouseButtonPress)
     attributePaneClicked_ = true;
+  if (watched == vfaThumbnail_->viewport() && event->type() == QEvent::Resize)
+    vfaThumbnail_->setGridSize(GridCell(viewMode_, vfaThumbnail_->viewport()->width()));
   return QMainWindow::eventFilter(watched, event);
 }
 
@@ -376,6 +390,8 @@ void frmMain::OpenImported(const db::ImportedDelivery& imported) {
   showMode_ = ShowMode::kFolderList;
   if (delivery_.Open(imported) != sql::Result::kOk) db::DeleteWorkFolder(imported.WorkFolder);
   RefreshState();
+  // The import's documents are gone; the delivery stays open for hours with what is left.
+  platform::ReleaseFreedMemory();
   QApplication::restoreOverrideCursor();
 }
 
@@ -471,10 +487,7 @@ void frmMain::ShowPhotoViews() {
   } else {
     // Until the thumbnails are drawn the grid cells show the photographs' titles; the view
     // mode chooses how many cells share a row.
-    int columns = viewMode_ == ViewMode::kOne ? 1 : viewMode_ == ViewMode::kTwo ? 2 : viewMode_ == ViewMode::kThree ? 3 : 0;
-    int width = vfaThumbnail_->viewport()->width() - 8;
-    vfaThumbnail_->setGridSize(columns > 0 ? QSize(std::max(60, width / columns), std::max(60, width / columns * 3 / 4))
-                                           : QSize(150, 110));
+    vfaThumbnail_->setGridSize(GridCell(viewMode_, vfaThumbnail_->viewport()->width()));
     photoViews_->setCurrentWidget(vfaThumbnail_);
   }
   SelectRows(selection_);
