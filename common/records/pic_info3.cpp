@@ -5,10 +5,14 @@
 
 namespace rv::records {
 
-std::string* PicInfo3::Folder(int level) {
+std::string* PicInfoCommon::Folder(int level) {
   std::array<std::string*, 10> levels = {&Folder1, &Folder2, &Folder3, &Folder4, &Folder5,
                                          &Folder6, &Folder7, &Folder8, &Folder9, &Folder10};
   return level >= 1 && level <= 10 ? levels[static_cast<std::size_t>(level - 1)] : nullptr;
+}
+
+const std::string* PicInfoCommon::Folder(int level) const {
+  return const_cast<PicInfoCommon*>(this)->Folder(level);
 }
 
 PicInfo3* PicInfo3s::Add(PicInfo3 record) {

@@ -16,46 +16,13 @@ struct PicInfo3Dra : CPicInfo2Dra {
 };
 using PicInfo3Dras = RecordList<PicInfo3Dra>;
 
-struct PicInfo3 {
-  std::string Key;
-  std::int32_t picid = 0;
-  std::string SerialNo;
-  std::string PicFileName;
-  std::string PicFileNameJP;
-  std::string PicFileOrg;
-  std::int32_t PicFileSize = 0;
-  std::int32_t PicFileWidth = 0;
-  std::int32_t PicFileHeight = 0;
-  std::int32_t PicFileRotate = 0;
-  std::string MediaNo;
-  std::string PicFileMIME;
-  std::string PicFileNote;
-  std::string Folder1, Folder2, Folder3, Folder4, Folder5;
-  std::string Folder6, Folder7, Folder8, Folder9, Folder10;
-  std::string Folder1RTF, Folder2RTF, Folder3RTF, Folder4RTF, Folder5RTF;
-  std::int32_t FolderID = 0;
+struct PicInfo3 : PicInfoCommon {
   std::int32_t FolderID1 = 0;
   std::int32_t FolderID2 = 0;
-  std::int32_t ViewNo = 0;
-  std::string PicFileTitle;
-  std::string PicFileTitleRTF;
-  std::string FigFileName;
-  std::int32_t FigFileFlags = 0;
-  std::string Place;
-  std::string PlaceRTF;
-  std::string ShootDate;
   std::string KeyFlags;    // CPicInfo2::PicKeyFlags
   std::string KanriText;   // CPicInfo2::ManagedVal
   std::string KanriTextRTF;
   std::int32_t KanriGridID = 0;
-  std::string StateNote;
-  std::string ContractorNote;
-  std::string OldFlag, OldFilmNo, OldKomaNo, OldOrderNote;
-  std::int32_t FlagsInputChk = 0;
-  std::int32_t FlagsPrint1 = 1;
-  std::int32_t FlagsPrint2 = 1;
-  std::int32_t FlagsPrint3 = 1;
-  std::int32_t FlagsXMLExport = 1;
   std::string FolderNote;
   std::string ShootNote;
   std::string KanriNote;  // CPicInfo2::ManagedNote
@@ -63,9 +30,6 @@ struct PicInfo3 {
   std::string PicFullFileName;
   std::string FigFullFileName;
   PicInfo3Dras DraFiles;
-
-  // The ten classification levels in order, for code that walks them.
-  std::string* Folder(int level);
 };
 
 // The checker's photo records, keyed by serial number.

@@ -125,48 +125,10 @@ PicInfo3 ReadPhoto(const buildings::Item& item) {
 // shooting, management and photo reserve lines have no place in this edition.
 records::CPicInfo2 ToPicInfo2(PicInfo3& p) {
   records::CPicInfo2 photo;
-  photo.picid = p.picid;
-  photo.SerialNo = p.SerialNo;
-  photo.PicFileName = p.PicFileName;
-  photo.PicFileNameJP = p.PicFileNameJP;
-  photo.PicFileOrg = p.PicFileOrg;
-  photo.PicFileSize = p.PicFileSize;
-  photo.PicFileWidth = p.PicFileWidth;
-  photo.PicFileHeight = p.PicFileHeight;
-  photo.PicFileRotate = p.PicFileRotate;
-  photo.MediaNo = p.MediaNo;
-  photo.PicFileMIME = p.PicFileMIME;
-  photo.PicFileNote = p.PicFileNote;
-  std::string* folders[] = {&photo.Folder1, &photo.Folder2, &photo.Folder3, &photo.Folder4,
-                            &photo.Folder5, &photo.Folder6, &photo.Folder7, &photo.Folder8,
-                            &photo.Folder9, &photo.Folder10};
-  for (int level = 1; level <= 10; ++level) *folders[level - 1] = *p.Folder(level);
-  photo.Folder1RTF = p.Folder1RTF;
-  photo.Folder2RTF = p.Folder2RTF;
-  photo.Folder3RTF = p.Folder3RTF;
-  photo.Folder4RTF = p.Folder4RTF;
-  photo.Folder5RTF = p.Folder5RTF;
-  photo.PicFileTitle = p.PicFileTitle;
-  photo.PicFileTitleRTF = p.PicFileTitleRTF;
-  photo.FigFileName = p.FigFileName;
-  photo.FigFileFlags = p.FigFileFlags;
-  photo.Place = p.Place;
-  photo.PlaceRTF = p.PlaceRTF;
-  photo.ShootDate = p.ShootDate;
+  static_cast<records::PicInfoCommon&>(photo) = p;
   photo.ManagedVal = p.KanriText;
   photo.ManagedValRTF = p.KanriTextRTF;
   photo.ManagedTableID = p.KanriGridID;
-  photo.StateNote = p.StateNote;
-  photo.ContractorNote = p.ContractorNote;
-  photo.OldFlag = p.OldFlag;
-  photo.OldFilmNo = p.OldFilmNo;
-  photo.OldKomaNo = p.OldKomaNo;
-  photo.OldOrderNote = p.OldOrderNote;
-  photo.FlagsInputChk = p.FlagsInputChk;
-  photo.FlagsPrint1 = p.FlagsPrint1;
-  photo.FlagsPrint2 = p.FlagsPrint2;
-  photo.FlagsPrint3 = p.FlagsPrint3;
-  photo.FlagsXMLExport = p.FlagsXMLExport;
   photo.PicKeyFlags = p.KeyFlags;
   if (!p.FolderNote.empty()) {
     std::string_view note = p.FolderNote;

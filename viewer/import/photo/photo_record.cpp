@@ -57,12 +57,13 @@ struct PhotoBuild {
 
 using StoreLeaf = void (*)(PhotoBuild&, std::string);
 
-template <std::string CPicInfo2::*member>
+// A member of the record or of the part it shares with the checker's record.
+template <auto member>
 void Plain(PhotoBuild& build, std::string value) {
   build.record.*member = std::move(value);
 }
 
-template <std::string CPicInfo2::*member, std::string CPicInfo2::*rich, FontItem font>
+template <auto member, auto rich, FontItem font>
 void Rich(PhotoBuild& build, std::string value) {
   build.record.*rich = build.fonts.Format(font, value);
   build.record.*member = std::move(value);
