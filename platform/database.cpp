@@ -239,6 +239,13 @@ Result Database::FavourSpeedOverDurability() {
       "PRAGMA cache_size = -16384;");
 }
 
+std::int64_t Database::PageReads() const {
+  int current = 0, highest = 0;
+  if (!handle_ || sqlite3_db_status(Db(handle_), SQLITE_DBSTATUS_CACHE_MISS, &current, &highest, 0) != SQLITE_OK)
+    return 0;
+  return current;
+}
+
 std::string Database::ErrorMessage() const {
   if (!handle_) return "no database is open";
   return sqlite3_errmsg(Db(handle_));

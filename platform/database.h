@@ -122,6 +122,10 @@ class Database {
   // The engine's text for the last failure on this connection.
   std::string ErrorMessage() const;
 
+  // Pages read from the file because the page cache no longer held them: the figure that
+  // shows whether work on a growing file stays linear.
+  std::int64_t PageReads() const;
+
   // Counts the units of work undone on this connection (and its closings), so that what a
   // caller remembers of the file's contents can be dropped when some of it may be gone.
   std::uint64_t Undos() const { return undos_; }

@@ -1,6 +1,9 @@
 #include "viewer/db/photo_folders.h"
 
 #include <optional>
+#include <unordered_map>
+#include <utility>
+#include <vector>
 
 namespace rv::db {
 namespace {
@@ -101,6 +104,16 @@ int NextPhotoViewNo(sql::Database& database, int folderId) {
 }
 
 void RecountFolders(sql::Database& database, int deepestLevel) {
+  // One pass over the photos in storage order counts every folder. Counting folder by folder
+  // through the folder index would fetch each photo's row for its representative flag in
+  // folder order, a page read per photo once the table outgrows the page cache.
+  std::unordered_map<int, std::pair<int, int>> counts;  // folder: photos, representative photos
+  sql::Statement photos = database.Prepare("SELECT [FolderID], [KeyFlags] FROM tPicInfo NOT INDEXED;");
+  while (photos.Next()) {
+    std::pair<int, int>& count = counts[static_cast<int>(photos.Int(0))];
+    ++count.first;
+    if (photos.Text(1) == "1") ++count.second;
+  }
   sql::Transaction transaction(database);
   for (int level = 1; level <= deepestLevel && level <= kDeepestFolderLevel; ++level) {
     std::vector<int> folderIds;
@@ -110,9 +123,7 @@ void RecountFolders(sql::Database& database, int deepestLevel) {
     while (folders.Next()) folderIds.push_back(static_cast<int>(folders.Int("FolderID")));
 
     for (int folderId : folderIds) {
-      int picnum = CountRows(database, "tPicInfo", "[folderid] = ?", folderId);
-      int picnumdaihyo =
-          CountRows(database, "tPicInfo", "[folderid] = ? AND [KeyFlags] = '1'", folderId);
+      auto [picnum, picnumdaihyo] = counts[folderId];
       sql::Statement& update = database.Cached(
           "UPDATE tPicInfoFolder SET [picnum] = ?, [picnumdaihyo] = ? WHERE [FolderID] = ?;");
       update.BindAll(picnum, picnumdaihyo, folderId);
