@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "apps/command_line.h"
+#include "platform/console.h"
 #include "viewer/import/headless_import.h"
 #include "viewer/ui/main/viewer_app.h"
 
@@ -42,7 +43,7 @@ int main(int argc, char** argv) {
     rv::import::HeadlessImportRequest request{
         rv::apps::OptionValue(line, "--import").value_or(""),
         rv::apps::OptionValue(line, "--database").value_or(""),
-        rv::apps::HasOption(line, "--force")};
+        rv::apps::HasOption(line, "--force"), rv::console::StandardErrorIsTerminal()};
     return rv::import::RunHeadlessImport(request, std::cout, std::cerr);
   }
   // Without options every argument belongs to the one path of the start-up file.

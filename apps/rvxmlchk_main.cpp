@@ -1,6 +1,4 @@
 // The checker: the check wizard, or headless --help, --version, --detect and --report.
-#include <unistd.h>
-
 #include <QApplication>
 
 #include <cstdio>
@@ -11,6 +9,7 @@
 #include "checker/ui/check_wizard.h"
 #include "common/detection/detection_json.h"
 #include "common/detection/standard_version.h"
+#include "platform/console.h"
 #include "platform/files.h"
 #include "widgets/error_report_box.h"
 
@@ -42,7 +41,7 @@ int Report(const rv::apps::CommandLine& line, const std::string& out) {
   rv::check::HeadlessRequest request{line.path, out,
                                      format == "json" ? rv::check::ReportFormat::kJson
                                                       : rv::check::ReportFormat::kText,
-                                     isatty(STDERR_FILENO) == 1};
+                                     rv::console::StandardErrorIsTerminal()};
   return rv::check::RunHeadlessCheck(request, std::cerr);
 }
 

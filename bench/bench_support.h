@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -49,6 +50,34 @@ inline bool GenerateDelivery(const std::string& out, const std::vector<std::stri
   int status = 0;
   return rc == 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
+
+// The figures a benchmark promises. Each is printed with its target as it is measured; the
+// exit status is non-zero when any missed, and each missed one is named on stderr.
+class Targets {
+ public:
+  explicit Targets(std::string program) : program_(std::move(program)) {}
+
+  // Prints "what: value (target <= ceiling)" and remembers whether it held.
+  void AtMost(const std::string& what, double value, double ceiling, const char* unit = "") {
+    bool held = value <= ceiling;
+    std::printf("%s: %.2f%s (target <= %.2f%s)%s\n", what.c_str(), value, unit, ceiling, unit,
+                held ? "" : "  MISSED");
+    std::fflush(stdout);
+    if (!held) missed_.push_back(what);
+  }
+  // A condition that the figures rest on (the work succeeded, the result is right).
+  void Require(const std::string& what, bool held) {
+    if (!held) missed_.push_back(what);
+  }
+  int ExitStatus() const {
+    for (const std::string& what : missed_) std::fprintf(stderr, "%s: missed: %s\n", program_.c_str(), what.c_str());
+    return missed_.empty() ? 0 : 1;
+  }
+
+ private:
+  std::string program_;
+  std::vector<std::string> missed_;
+};
 
 inline double PeakMegabytes() {
   rusage usage{};

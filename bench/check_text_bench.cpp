@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/bench_support.h"
 #include "checker/engine/check_text.h"
 
 namespace {
@@ -81,6 +82,7 @@ int main() {
   std::printf("check_text_bench: %zu values, 10 MB; CheckText kind 6 %.1f ms, iconv to CP932 "
               "%.1f ms (checksum %llu/%zu)\n",
               values.size(), checkText * 1e3, floor * 1e3, codes, converted);
-  std::printf("ratio %.2f (CheckText / iconv; at most 2 expected)\n", checkText / floor);
-  return 0;
+  rv::bench::Targets targets("check_text_bench");
+  targets.AtMost("ratio CheckText/iconv", checkText / floor, 2.0);
+  return targets.ExitStatus();
 }

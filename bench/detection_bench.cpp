@@ -1,5 +1,6 @@
-// Detection of a delivery of 20,000 photographs against its floor: one parse of the same
-// PHOTO.XML. Detection must read that file whole, so the ratio should stay near 1.
+// Detection of a delivery of 20,000 photographs against one load of the same PHOTO.XML as a
+// document. Detection streams that file, reading a few header facts and learning only that
+// the rest is well formed, so it takes about half the time of the load and little memory.
 #include <unistd.h>
 
 #include <cstdio>
@@ -15,7 +16,8 @@ namespace {
 namespace fs = std::filesystem;
 constexpr int kPhotos = 20000;
 constexpr int kRounds = 5;
-constexpr double kCeiling = 1.3;
+constexpr double kCeiling = 0.5;
+constexpr double kMemoryCeilingMb = 64;
 
 }  // namespace
 
@@ -26,18 +28,29 @@ int main() {
     return 2;
   }
   std::string photoFile = (folder / "PHOTO" / "PHOTO.XML").string();
-  double floor = rv::bench::BestSeconds(kRounds, [&] {
-    rv::xml::Document document;
-    document.Load(photoFile);
-  });
   bool ok = true;
-  double detection = rv::bench::BestSeconds(kRounds, [&] {
+  auto detect = [&] {
     rv::detection::StandardVersion version;
     ok = version.GetVersion(folder.string()) && version.PhotoFilePath() == photoFile && ok;
-  });
+  };
+  auto load = [&] {
+    rv::xml::Document document;
+    document.Load(photoFile);
+  };
+  // Detection first, so that the peak is its own and not the document's.
+  double detection = rv::bench::BestSeconds(kRounds, detect);
+  double peak = rv::bench::PeakMegabytes();
+  double floor = 1e9;
+  for (int round = 0; round < kRounds; ++round) {  // alternating, so both see the same machine
+    floor = std::min(floor, rv::bench::BestSeconds(1, load));
+    detection = std::min(detection, rv::bench::BestSeconds(1, detect));
+  }
   fs::remove_all(folder);
-  double ratio = detection / floor;
-  std::printf("detection of %d photos: %.1f ms; parse of PHOTO.XML: %.1f ms; ratio %.2f (ceiling %.1f)\n", kPhotos,
-              detection * 1000, floor * 1000, ratio, kCeiling);
-  return ok && ratio <= kCeiling ? 0 : 1;
+  std::printf("detection of %d photos: %.1f ms; load of PHOTO.XML as a document: %.1f ms\n", kPhotos,
+              detection * 1000, floor * 1000);
+  rv::bench::Targets targets("detection_bench");
+  targets.AtMost("ratio detection/document load", detection / floor, kCeiling);
+  targets.AtMost("peak memory of detection", peak, kMemoryCeilingMb, " MB");
+  targets.Require("detection finds the photo file", ok);
+  return targets.ExitStatus();
 }

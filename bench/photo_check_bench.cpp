@@ -83,10 +83,13 @@ int main() {
 
   long peakMb = static_cast<long>(rv::bench::PeakMegabytes());
   double floorRatio = smallCheck / floor, growth = largeCheck / smallCheck;
-  std::printf("photo check of %d photos: %.1f ms; floor (parse + 64 KiB of each file): %.1f ms; ratio %.2f (ceiling %.1f)\n",
-              kSmall, smallCheck * 1000, floor * 1000, floorRatio, kFloorCeiling);
-  std::printf("photo check of %d photos: %.1f ms; ratio to %d photos %.2f (ceiling %.1f)\n", kLarge, largeCheck * 1000,
-              kSmall, growth, kGrowthCeiling);
-  std::printf("peak memory %ld MB (ceiling %ld MB)%s\n", peakMb, kMemoryCeilingMb, clean ? "" : "; FINDINGS IN A CLEAN DELIVERY");
-  return clean && floorRatio <= kFloorCeiling && growth <= kGrowthCeiling && peakMb < kMemoryCeilingMb ? 0 : 1;
+  std::printf("photo check of %d photos: %.1f ms; floor (parse + 64 KiB of each file): %.1f ms\n", kSmall,
+              smallCheck * 1000, floor * 1000);
+  std::printf("photo check of %d photos: %.1f ms\n", kLarge, largeCheck * 1000);
+  rv::bench::Targets targets("photo_check_bench");
+  targets.AtMost("ratio check/floor at " + std::to_string(kSmall), floorRatio, kFloorCeiling);
+  targets.AtMost("ratio " + std::to_string(kLarge) + "/" + std::to_string(kSmall) + " checked", growth, kGrowthCeiling);
+  targets.AtMost("peak memory", static_cast<double>(peakMb), static_cast<double>(kMemoryCeilingMb), " MB");
+  targets.Require("no finding in a clean delivery", clean);
+  return targets.ExitStatus();
 }

@@ -12,6 +12,7 @@
 #include <functional>
 #include <string>
 
+#include "bench/bench_support.h"
 #include "platform/database.h"
 #include "viewer/db/photo_database.h"
 #include "viewer/db/photo_folders.h"
@@ -122,6 +123,20 @@ double Best(const std::function<void(Database&)>& work,
   return best;
 }
 
+long long PageReadsFilingAndRecounting(int photos) {
+  std::string folder = rv::db::CreateWorkFolder();
+  long long reads = -1;
+  if (rv::db::CreateDatabase(folder) == rv::db::CreateOutcome::kCreated) {
+    Database db;
+    rv::db::OpenWorkDatabase(db, folder + "/picinfo.pvw", rv::sql::OpenMode::kExclusive);
+    FilePhotos(db, photos);
+    rv::db::RecountFolders(db, rv::db::kXmlFolderLevels);
+    reads = db.PageReads();
+  }
+  rv::db::DeleteWorkFolder(folder);
+  return reads;
+}
+
 }  // namespace
 
 int main() {
@@ -130,12 +145,17 @@ int main() {
   double floor50k = Best([](Database& db) { PlainInserts(db, 50000); });
   double recount50k = Best([](Database& db) { rv::db::RecountFolders(db, rv::db::kXmlFolderLevels); },
                            [](Database& db) { FilePhotos(db, 50000); });
+  // Page re-reads of filing and recounting: they grow with the photos, not faster, while the
+  // file outgrows the page cache.
+  for (int photos : {10000, 50000, 200000})
+    std::printf("page re-reads filing and recounting %d photos: %lld\n", photos, PageReadsFilingAndRecounting(photos));
 
   std::printf("filing 10,000 photos: %.3f s\n", filed10k);
   std::printf("filing 50,000 photos: %.3f s\n", filed50k);
   std::printf("floor, 50,000 plain inserts in one transaction: %.3f s\n", floor50k);
-  std::printf("ratio 50,000/10,000 filed: %.2f (target <= 5.5)\n", filed50k / filed10k);
-  std::printf("ratio filing/floor at 50,000: %.2f (target <= 2.0)\n", filed50k / floor50k);
-  std::printf("ratio recount/floor at 50,000: %.2f\n", recount50k / floor50k);
-  return 0;
+  std::printf("ratio recount/floor at 50,000 (for information): %.2f\n", recount50k / floor50k);
+  rv::bench::Targets targets("photo_db_bench");
+  targets.AtMost("ratio 50,000/10,000 filed", filed50k / filed10k, 5.5);
+  targets.AtMost("ratio filing/floor at 50,000", filed50k / floor50k, 2.0);
+  return targets.ExitStatus();
 }

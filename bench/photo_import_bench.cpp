@@ -122,9 +122,10 @@ int main() {
   std::printf("import of 10,000 photos: %.3f s\n", import10k);
   std::printf("import of 50,000 photos: %.3f s\n", import50k);
   std::printf("floor, 10,000 (XML load and the same rows by prepared inserts): %.3f s\n", floor10k);
-  std::printf("ratio import/floor at 10,000: %.2f (target <= 2.0)\n", import10k / floor10k);
-  std::printf("ratio 50,000/10,000 imported: %.2f (target <= 5.5)\n", import50k / import10k);
-  std::printf("peak memory after the imports: %.0f MB (target < 300)\n", peak);
+  rv::bench::Targets targets("photo_import_bench");
+  targets.AtMost("ratio import/floor at 10,000", import10k / floor10k, 2.0);
+  targets.AtMost("ratio 50,000/10,000 imported", import50k / import10k, 5.5);
+  targets.AtMost("peak memory after the imports", peak, 300, " MB");
   fs::remove_all(folder);
-  return 0;
+  return targets.ExitStatus();
 }

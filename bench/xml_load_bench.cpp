@@ -20,6 +20,7 @@
 #include <string>
 #include <utility>
 
+#include "bench/bench_support.h"
 #include "platform/cp932.h"
 #include "platform/xml.h"
 
@@ -187,6 +188,7 @@ int main() {
               visited);
   std::printf("  rv::xml Load + walk  best of %d: %8.1f ms CPU\n", kRounds, ours * 1e3);
   std::printf("  xmllint --noout      best of %d: %8.1f ms CPU\n", kRounds, floor * 1e3);
-  std::printf("  ratio %.2f (target <= 1.5)\n", ours / floor);
-  return 0;
+  rv::bench::Targets targets("xml_load_bench");
+  targets.AtMost("ratio load+walk/xmllint", ours / floor, 1.5);
+  return targets.ExitStatus();
 }

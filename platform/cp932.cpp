@@ -166,19 +166,30 @@ std::size_t ByteLength(std::string_view utf8) {
   return length;
 }
 
-std::string ToUtf8(std::string_view bytes) {
+void Utf8Decoder::Feed(std::string_view bytes, std::string& out) {
   const Tables& t = tables();
-  std::string out;
-  out.reserve(bytes.size() * 3 / 2);
-  for (std::size_t i = 0; i < bytes.size();) {
+  out.reserve(out.size() + bytes.size() * 3 / 2);
+  std::size_t i = 0;
+  if (pendingLead_ >= 0 && !bytes.empty()) {
+    char32_t cp = t.decode[pendingLead_ * 256 + static_cast<unsigned char>(bytes[0])];
+    if (cp) i = 1;  // an invalid pair gives U+FFFD for the lead alone, as in one piece
+    AppendUtf8(out, cp ? cp : kReplacement);
+    pendingLead_ = -1;
+  }
+  while (i < bytes.size()) {
+    // ASCII runs are the common case in markup: copied whole.
+    std::size_t run = i;
+    while (run < bytes.size() && static_cast<unsigned char>(bytes[run]) < 0x80) ++run;
+    out.append(bytes.data() + i, run - i);
+    i = run;
+    if (i == bytes.size()) break;
     auto b = static_cast<unsigned char>(bytes[i]);
-    if (b < 0x80) {  // ASCII is the common case in markup
-      out += static_cast<char>(b);
-      ++i;
-      continue;
-    }
     char32_t cp = 0;
-    if (IsLeadByte(b) && i + 1 < bytes.size()) {
+    if (IsLeadByte(b) && i + 1 == bytes.size()) {  // its trail byte comes with the next piece
+      pendingLead_ = b;
+      break;
+    }
+    if (IsLeadByte(b)) {
       cp = t.decode[b * 256 + static_cast<unsigned char>(bytes[i + 1])];
       i += cp ? 2 : 1;
     } else {
@@ -187,6 +198,20 @@ std::string ToUtf8(std::string_view bytes) {
     }
     AppendUtf8(out, cp ? cp : kReplacement);
   }
+}
+
+void Utf8Decoder::Finish(std::string& out) {
+  if (pendingLead_ < 0) return;
+  char32_t cp = tables().decode[pendingLead_];
+  AppendUtf8(out, cp ? cp : kReplacement);
+  pendingLead_ = -1;
+}
+
+std::string ToUtf8(std::string_view bytes) {
+  std::string out;
+  Utf8Decoder decoder;
+  decoder.Feed(bytes, out);
+  decoder.Finish(out);
   return out;
 }
 

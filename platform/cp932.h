@@ -16,6 +16,18 @@ inline constexpr int kNoCode = 63;  // '?'
 std::string FromUtf8(std::string_view utf8);
 // Code page 932 to UTF-8; an invalid byte sequence becomes U+FFFD and reading goes on.
 std::string ToUtf8(std::string_view bytes);
+// ToUtf8 in pieces, for a file read a block at a time: a lead byte that ends one piece is
+// decoded with the first byte of the next, so the result equals ToUtf8 of the whole.
+class Utf8Decoder {
+ public:
+  void Feed(std::string_view bytes, std::string& out);
+  // Decodes a lead byte left over at the end of the input.
+  void Finish(std::string& out);
+
+ private:
+  int pendingLead_ = -1;
+};
+
 // Length in bytes of the text written in code page 932 (a double-byte character counts 2,
 // a character without a code counts 1, as its '?').
 std::size_t ByteLength(std::string_view utf8);

@@ -1,4 +1,5 @@
-// The XML document that every management file is read through.
+// The XML document that every management file is read through. A photo file is read through
+// the stream of platform/xml_stream.h instead.
 //
 // Readers walk a document by index over childNodes and take an element's text as the text of
 // its first child. Whitespace-only text between elements is not a child, so "first child"
@@ -105,44 +106,6 @@ class Document {
  private:
   void Release();
   void* doc_ = nullptr;
-  ParseError error_;
-};
-
-// Reads a document one child of the root at a time, in one pass, so that a photo file of
-// 50,000 photographs never stands in memory whole and is parsed once. The nodes handed out
-// follow the rules of Document (layout whitespace is no child) and are valid until the next
-// call. A fault in the file may show only after some children were handed out: Next then
-// ends and parseError tells the fault, and the caller undoes what it did with them, so that
-// a broken file counts for nothing, as a Document that cannot be loaded does.
-class ChildStream {
- public:
-  ChildStream();
-  ~ChildStream();
-  ChildStream(const ChildStream&) = delete;
-  ChildStream& operator=(const ChildStream&) = delete;
-
-  // False when the file cannot be read or fails before its root element, with parseError
-  // filled.
-  bool Open(const std::string& path);
-  const ParseError& parseError() const { return error_; }
-  // How much of the file the children handed out so far cover, 0 to 1.
-  double FractionRead() const;
-  // The root element with its attributes, without its children; null before Open.
-  Node root() const { return root_; }
-  // How many nodes Next will hand out in all, when the file is well formed.
-  std::size_t childCount() const { return childCount_; }
-  // The next child of the root with its whole subtree, or a null node at the end.
-  Node Next();
-
- private:
-  void Release();
-  bool Fail();
-  void* reader_ = nullptr;
-  std::string text_;  // the document the reader works on
-  Node root_;
-  std::size_t childCount_ = 0;
-  bool started_ = false;
-  bool finished_ = false;
   ParseError error_;
 };
 

@@ -5,7 +5,6 @@
 #include <optional>
 
 #include "checker/engine/findings.h"
-#include "common/detection/standard_version.h"
 #include "platform/files.h"
 
 namespace rv::check {
@@ -58,10 +57,9 @@ std::string PhotoFileToCheck(const detection::StandardVersion& detected) {
 
 }  // namespace
 
-void DataCheck::StartonChkWizard(ICheckOwner* /*owner*/, const std::string& mediaDir) {
+void DataCheck::StartonChkWizard(ICheckOwner* /*owner*/, const std::string& mediaDir,
+                                 const detection::StandardVersion& detected) {
   checkWizard_ = true;
-  detection::StandardVersion detected;
-  detected.GetVersion(mediaDir);
   PathRoot = mediaDir;
   PathIndex = detected.MainFilePath();
   PathPhoto = PhotoFileToCheck(detected);

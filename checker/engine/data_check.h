@@ -9,6 +9,7 @@
 
 #include "checker/engine/check_owner.h"
 #include "checker/engine/check_unit.h"
+#include "common/detection/standard_version.h"
 #include "common/progress.h"
 
 namespace rv::check {
@@ -76,9 +77,11 @@ class DataCheck : public ICheckOwner {
   int ErrCountPhoto() const;
   // Starts a run from the paths and codes set below.
   void Start();
-  // The wizard's entry: finds the management files under mediaDir and starts a run with the
-  // codes set before. The owner follows the run through the events.
-  void StartonChkWizard(ICheckOwner* owner, const std::string& mediaDir);
+  // The wizard's entry: starts a run over mediaDir with the files that its caller's detection
+  // found and the codes set before; detection is not run again. The owner follows the run
+  // through the events.
+  void StartonChkWizard(ICheckOwner* owner, const std::string& mediaDir,
+                        const detection::StandardVersion& detected);
   // The last run, or nullptr.
   const CheckUnit* Run() const { return unit_.get(); }
 

@@ -9,6 +9,7 @@
 #include "checker/engine/data_check.h"
 #include "checker/engine/findings.h"
 #include "common/detection/standard_version.h"
+#include "common/terminal_progress.h"
 #include "platform/cp932.h"
 #include "platform/files.h"
 
@@ -34,31 +35,18 @@ std::string JsonString(std::string_view text) {
   return json + "\"";
 }
 
-// Progress on a terminal: one line that is rewritten.
-class TerminalProgress : public DataCheckEvents {
+// The run's events drawn as the progress line of a terminal.
+class TerminalEvents : public DataCheckEvents {
  public:
-  explicit TerminalProgress(std::ostream& out) : out_(out) {}
-  ~TerminalProgress() override {
-    if (shown_) out_ << '\n';
-  }
-  void UpdateProgress(float fraction) override {
-    percent_ = static_cast<int>(fraction * 100 + 0.5f);
-    Show();
-  }
+  explicit TerminalEvents(std::ostream& out) : line_(out) {}
+  void UpdateProgress(float fraction) override { line_.Progress(fraction); }
   void UpdateStatus(const std::string& status1, const std::string& status2) override {
-    status_ = status1 + (status2.empty() ? "" : " " + status2);
-    Show();
+    line_.UpdateInfo(status1, status2);
   }
+  void Clear() { line_.Clear(); }
 
  private:
-  void Show() {
-    out_ << "\r\033[K" << percent_ << "% " << status_ << std::flush;
-    shown_ = true;
-  }
-  std::ostream& out_;
-  int percent_ = 0;
-  std::string status_;
-  bool shown_ = false;
+  TerminalProgress line_;
 };
 
 bool LiesInside(const std::string& path, const std::string& folder) {
@@ -148,14 +136,15 @@ int RunHeadlessCheck(const HeadlessRequest& request, std::ostream& errors) {
   }
 
   HeadlessPrompts prompts;
-  TerminalProgress progress(errors);
+  TerminalEvents progress(errors);
   DataCheck check;
   if (request.showProgress) check.SetEvents(&progress);
   check.SetPrompts(&prompts);
   check.StandardTypeIndexC = detected.Codes().IndexC;
   check.StandardTypeIndexD = detected.Codes().IndexD;
   check.StandardTypePhoto = detected.Codes().Photo;
-  check.StartonChkWizard(nullptr, folder);
+  check.StartonChkWizard(nullptr, folder, detected);
+  progress.Clear();
   const CheckUnit* run = check.Run();
   bool ran = run != nullptr && run->Ran();
 

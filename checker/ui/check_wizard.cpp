@@ -558,7 +558,7 @@ void frmCheckWizard::Run() {
   facade->StandardTypePhoto = detected_.Codes().Photo;
   UpdateStatus("チェック設定を行っています...", "");
   running_ = true;
-  facade->StartonChkWizard(this, folder.toStdString());
+  facade->StartonChkWizard(this, folder.toStdString(), detected_);
   running_ = false;
   prompts_.EndRun();
   lblSummary_->setText(RunSummary());

@@ -95,63 +95,53 @@ DrawingScore ScoreDrawingKind(std::string_view kind) {
 
 }  // namespace
 
-DocHeader ReadHeader(const xml::Document& document) {
-  for (const xml::Node& node : document.childNodes()) {
-    if (node.nodeType() != xml::kDocumentType) continue;
-    std::vector<xml::Attribute> ids = node.Attributes();
-    if (ids.size() != 1) return {};
-    return {AsciiCase(node.nodeName(), std::tolower), AsciiCase(ids[0].Name, std::toupper),
-            AsciiCase(ids[0].Value, std::toupper)};
-  }
-  return {};
+DocHeader ReadHeader(const std::optional<xml::DocumentType>& declaration) {
+  if (!declaration || declaration->ids.size() != 1) return {};
+  const xml::Attribute& id = declaration->ids[0];
+  return {AsciiCase(declaration->name, std::tolower), AsciiCase(id.Name, std::toupper),
+          AsciiCase(id.Value, std::toupper)};
 }
 
-void ProbeManagement(const xml::Node& root, DetectedTexts& texts) {
-  for (const xml::Node& child : root.childNodes()) {
-    switch (NameOf(child)) {
-      case Name::Kiso: ProbeChildText(child, Name::AppliedStandard, texts.AppliedStandard); break;
-      case Name::SoftwareInfo: ProbeChildText(child, Name::SoftwareName, texts.SoftwareName); break;
-      case Name::KojiInfo:
-      case Name::PhotoKojiInfo: ProbeContractBlock(child, texts, false); break;
-      case Name::GyomuInfo: ProbeServiceBlock(child, texts); break;
-      default: break;
-    }
+bool ProbeManagement(const xml::Node& child, DetectedTexts& texts) {
+  switch (NameOf(child)) {
+    case Name::Kiso: ProbeChildText(child, Name::AppliedStandard, texts.AppliedStandard); break;
+    case Name::SoftwareInfo: ProbeChildText(child, Name::SoftwareName, texts.SoftwareName); break;
+    case Name::KojiInfo:
+    case Name::PhotoKojiInfo: ProbeContractBlock(child, texts, false); break;
+    case Name::GyomuInfo: ProbeServiceBlock(child, texts); break;
+    default: break;
   }
+  return true;
 }
 
-void ProbePhoto(const xml::Node& root, DetectedTexts& texts) {
-  for (const xml::Node& child : root.childNodes()) {
-    switch (NameOf(child)) {
-      case Name::PhotoInfo: return;  // the photographs follow; nothing more to learn
-      case Name::Kiso:
-        for (const xml::Node& item : child.childNodes()) {
-          Name itemName = NameOf(item);
-          if (itemName == Name::PhotoStandard || itemName == Name::AppliedStandard)
-            SetIfEmpty(texts.PhotoAppliedStandard, xml::ElementText(item));
-          else if (itemName == Name::MediaNote)
-            SetIfEmpty(texts.MediaNote, xml::ElementText(item));
-        }
-        break;
-      case Name::SoftwareInfo: ProbeChildText(child, Name::SoftwareName, texts.SoftwareName); break;
-      case Name::PhotoKojiInfo: ProbeContractBlock(child, texts, false); break;
-      default: break;
-    }
+bool ProbePhoto(const xml::Node& child, DetectedTexts& texts) {
+  switch (NameOf(child)) {
+    case Name::PhotoInfo: return false;  // the photographs follow; nothing more to learn
+    case Name::Kiso:
+      for (const xml::Node& item : child.childNodes()) {
+        Name itemName = NameOf(item);
+        if (itemName == Name::PhotoStandard || itemName == Name::AppliedStandard)
+          SetIfEmpty(texts.PhotoAppliedStandard, xml::ElementText(item));
+        else if (itemName == Name::MediaNote)
+          SetIfEmpty(texts.MediaNote, xml::ElementText(item));
+      }
+      break;
+    case Name::SoftwareInfo: ProbeChildText(child, Name::SoftwareName, texts.SoftwareName); break;
+    case Name::PhotoKojiInfo: ProbeContractBlock(child, texts, false); break;
+    default: break;
   }
+  return true;
 }
 
-DrawingScore ProbeDrawing(const xml::Node& root, bool scored) {
-  DrawingScore total;
-  if (!scored) return total;
-  for (const xml::Node& drawing : root.childNodes()) {
-    if (drawing.nodeName() != "図面情報") continue;
-    for (const xml::Node& item : drawing.childNodes()) {
-      if (item.nodeName() != "図面種類") continue;
-      DrawingScore score = ScoreDrawingKind(xml::ElementText(item));
-      total.architecture += score.architecture;
-      total.equipment += score.equipment;
-    }
+bool ProbeDrawing(const xml::Node& child, DrawingScore& total) {
+  if (child.nodeName() != "図面情報") return true;
+  for (const xml::Node& item : child.childNodes()) {
+    if (item.nodeName() != "図面種類") continue;
+    DrawingScore score = ScoreDrawingKind(xml::ElementText(item));
+    total.architecture += score.architecture;
+    total.equipment += score.equipment;
   }
-  return total;
+  return true;
 }
 
 std::string SlashedDate(std::string_view text) {

@@ -2,10 +2,11 @@
 // declaration and a few texts near the top of each file.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
-#include "platform/xml.h"
+#include "platform/xml_stream.h"
 
 namespace rv::detection {
 
@@ -40,13 +41,15 @@ struct DrawingScore {
   int equipment = 0;
 };
 
-// Only a declaration with exactly one identifier gives a header; the first declaration counts.
-DocHeader ReadHeader(const xml::Document& document);
+// Only a declaration with exactly one identifier gives a header.
+DocHeader ReadHeader(const std::optional<xml::DocumentType>& declaration);
 
-void ProbeManagement(const xml::Node& root, DetectedTexts& texts);
-void ProbePhoto(const xml::Node& root, DetectedTexts& texts);
-// Scores the drawing kinds of every drawing when scored is set; otherwise reads nothing.
-DrawingScore ProbeDrawing(const xml::Node& root, bool scored);
+// Each probe reads one child of a file's root, in document order, and is false once the file
+// holds nothing more that it wants.
+bool ProbeManagement(const xml::Node& child, DetectedTexts& texts);
+bool ProbePhoto(const xml::Node& child, DetectedTexts& texts);
+// Adds the scores of the drawing kinds of one drawing.
+bool ProbeDrawing(const xml::Node& child, DrawingScore& score);
 
 // A date element's text as "yyyy/mm/dd", or empty when it is not a real date.
 std::string SlashedDate(std::string_view text);

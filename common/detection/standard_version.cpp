@@ -4,12 +4,13 @@
 #include <array>
 #include <cctype>
 #include <filesystem>
+#include <functional>
 #include <optional>
 
 #include "common/detection/building_folder.h"
 #include "common/detection/decision_table.h"
 #include "platform/files.h"
-#include "platform/xml.h"
+#include "platform/xml_stream.h"
 
 #include "common/models/element_names.h"
 
@@ -57,12 +58,32 @@ std::optional<MainFile> FindMainFile(const std::string& root) {
   return std::nullopt;
 }
 
-// A parsed file, or nothing when it is missing or fails to parse (the error is not reported).
-std::unique_ptr<xml::Document> LoadIfPresent(const std::optional<std::string>& path) {
-  if (!path) return nullptr;
-  auto document = xml::CreateXmlDocument();
-  if (!document || !document->Load(*path)) return nullptr;
-  return document;
+// Reads a file with the streaming reader: its declaration, and the root's children while
+// probe wants them; the rest only to learn that the file is well formed. False, with header
+// and probed texts to be dropped, when the file is missing or does not load: what a broken
+// file says counts for nothing.
+bool StreamFile(const std::optional<std::string>& path, DocHeader& header,
+              const std::function<bool(const xml::Node&)>& probe) {
+  if (!path) return false;
+  xml::ChildStream stream;
+  if (!stream.Open(*path)) return false;
+  bool wanted = true;
+  for (xml::Node child = stream.Next(); child; child = stream.Next())
+    if (wanted) wanted = probe(child);
+  if (stream.parseError().errorCode != 0) return false;
+  header = ReadHeader(stream.documentType());
+  return true;
+}
+
+// Reads the management or photo file at path into facts' header and texts.
+bool ReadTexts(const std::optional<std::string>& path, DocHeader& header, DetectedTexts& texts,
+               bool (*probe)(const xml::Node&, DetectedTexts&)) {
+  DetectedTexts read = texts;
+  DocHeader readHeader;
+  if (!StreamFile(path, readHeader, [&](const xml::Node& child) { return probe(child, read); })) return false;
+  header = std::move(readHeader);
+  texts = std::move(read);
+  return true;
 }
 
 struct DrawingFile {
@@ -72,12 +93,14 @@ struct DrawingFile {
 
 DrawingFile ProbeDrawingFile(const std::string& root, std::string_view relative, bool scoreIfBuildings) {
   DrawingFile drawing;
-  auto document = LoadIfPresent(files::ResolveIgnoringCase(root, relative));
-  if (!document) return drawing;
-  drawing.header = ReadHeader(*document);
-  // Only the completion drawings of the buildings edition are scored.
-  bool scored = scoreIfBuildings && drawing.header.kind == "SYSTEM" && drawing.header.id == "DRAW_B01.DTD";
-  drawing.score = ProbeDrawing(document->documentElement(), scored);
+  DrawingScore score;
+  // Only the completion drawings of the buildings edition are scored; the header that says
+  // so comes first, so the score is kept only when it turns out to be wanted.
+  if (!StreamFile(files::ResolveIgnoringCase(root, relative), drawing.header,
+                [&](const xml::Node& child) { return !scoreIfBuildings || ProbeDrawing(child, score); }))
+    return {};
+  if (scoreIfBuildings && drawing.header.kind == "SYSTEM" && drawing.header.id == "DRAW_B01.DTD")
+    drawing.score = score;
   return drawing;
 }
 
@@ -110,26 +133,15 @@ bool StandardVersion::Detect(const std::string& folder) {
   if (!main) return files::FolderExists(root) && DetectBuildingFolder(root, codes_, texts_);
   texts_.MainFilePath = main->path;
   if (main->photoOnly) texts_.PhotoFilePath = main->path;
-  if (!xml::CreateXmlDocument()) return false;
 
   DetectionFacts facts;
-  if (auto document = LoadIfPresent(main->path)) {
-    DocHeader header = ReadHeader(*document);
-    if (main->photoOnly) {
-      facts.photo = header;
-      ProbePhoto(document->documentElement(), texts_);
-    } else {
-      facts.main = header;
-      ProbeManagement(document->documentElement(), texts_);
-    }
-  }
+  if (main->photoOnly)
+    ReadTexts(main->path, facts.photo, texts_, ProbePhoto);
+  else
+    ReadTexts(main->path, facts.main, texts_, ProbeManagement);
   if (!main->photoOnly) {
     std::optional<std::string> photoPath = files::ResolveIgnoringCase(root, "PHOTO/PHOTO.XML");
-    if (auto document = LoadIfPresent(photoPath)) {
-      texts_.PhotoFilePath = *photoPath;
-      facts.photo = ReadHeader(*document);
-      ProbePhoto(document->documentElement(), texts_);
-    }
+    if (ReadTexts(photoPath, facts.photo, texts_, ProbePhoto)) texts_.PhotoFilePath = *photoPath;
   }
   if (facts.main.name == models::Text(models::Name::ConstData)) {
     facts.drawingS = ProbeDrawingFile(root, "DRAWINGS/DRAWINGS.XML", false).header;

@@ -5,7 +5,7 @@
 
 #include <string_view>
 
-#include "platform/xml.h"
+#include "platform/xml_stream.h"
 #include "tests/fuzz/fuzz_input.h"
 
 namespace rv::fuzz {

@@ -4,7 +4,8 @@
 #include <fstream>
 
 #include "platform/cp932.h"
-#include "platform/xml.h"
+#include "platform/xml_markup.h"
+#include "platform/xml_stream.h"
 
 namespace rv::xml {
 namespace {
@@ -66,6 +67,83 @@ TEST(ChildStream, RootAttributesAndShiftJis) {
   EXPECT_EQ(stream.root().Attributes()[0].Value, "03");
   EXPECT_EQ(ElementText(stream.Next()), "①写真");
   std::filesystem::remove(path);
+}
+
+// A Shift_JIS photo file of many blocks: its double-byte characters fall on every boundary
+// between the blocks the stream reads.
+std::string LargeShiftJisFile(const std::string& tail) {
+  std::string xml = "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\n"
+                    "<!DOCTYPE photodata SYSTEM \"PHOTO03.DTD\">\n<photodata DTD_version=\"03\">\n";
+  for (int i = 0; i < 3000; ++i)
+    xml += "<写真情報><写真タイトル>工事①" + std::string(i % 7, 'x') + std::to_string(i) + "</写真タイトル></写真情報>\n";
+  return cp932::FromUtf8(xml + tail);
+}
+
+TEST(ChildStream, ALargeShiftJisFileReadsAsTheDocumentDoes) {
+  std::string path = WriteTemp(LargeShiftJisFile("</photodata>\n"));
+  Document document;
+  ASSERT_TRUE(document.Load(path));
+  std::vector<std::string> expected;
+  for (const Node& child : document.documentElement().childNodes()) expected.push_back(Describe(child));
+
+  ChildStream stream;
+  ASSERT_TRUE(stream.Open(path));
+  ASSERT_TRUE(stream.documentType());
+  EXPECT_EQ(stream.documentType()->name, "photodata");
+  ASSERT_EQ(stream.documentType()->ids.size(), 1u);
+  EXPECT_EQ(stream.documentType()->ids[0].Name, "SYSTEM");
+  EXPECT_EQ(stream.documentType()->ids[0].Value, "PHOTO03.DTD");
+  EXPECT_EQ(stream.childCount(), expected.size());
+  std::vector<std::string> streamed;
+  for (Node child = stream.Next(); child; child = stream.Next()) streamed.push_back(Describe(child));
+  EXPECT_EQ(streamed, expected);
+  EXPECT_EQ(stream.FractionRead(), 1.0);
+  std::filesystem::remove(path);
+}
+
+// A fault far into the file is reported as the document reports it: code, line, position and
+// the quoted line, read again from the file.
+TEST(ChildStream, AFaultFarIntoTheFileIsReportedAsTheDocumentReportsIt) {
+  const std::string tails[] = {
+      cp932::FromUtf8("<写真情報><写真タイトル>壊れ</写真情報>\n</photodata>\n"),
+      cp932::FromUtf8("<写真情報>①") + std::string(1, '\0') + "</写真情報>\n</photodata>\n",
+  };
+  for (const std::string& tail : tails) {
+    std::string path = WriteTemp(LargeShiftJisFile(tail));
+    Document document;
+    ASSERT_FALSE(document.Load(path));
+    ChildStream stream;
+    if (stream.Open(path))
+      while (stream.Next()) {
+      }
+    const ParseError& streamed = stream.parseError();
+    const ParseError& loaded = document.parseError();
+    EXPECT_EQ(streamed.errorCode, loaded.errorCode);
+    EXPECT_EQ(streamed.Line, loaded.Line);
+    EXPECT_EQ(streamed.linepos, loaded.linepos);
+    EXPECT_EQ(streamed.SrcText, loaded.SrcText);
+    EXPECT_GT(streamed.Line, 3000);
+    std::filesystem::remove(path);
+  }
+}
+
+TEST(RootChildCounter, CountsTheSameWhateverThePiecesOfTheText) {
+  const std::string cases[] = {
+      "<!DOCTYPE photodata [<!ENTITY x \"]>\"> <!-- ]> -->]>\n<photodata a=\"/>\" b='>'>"
+      "<!-- <a> --><a x=\"/>\"/><b><![CDATA[</b><c>]]></b>&lt;text&gt;<?p <q>?></photodata>",
+      "<!DOCTYPE photodata [<!ENTITY e \"x&amp;y\">]>\n<photodata>a&e;b&#65;&amp;c&e;<x/></photodata>",
+      "<photodata>\n  <a>1</a>\n  <!-- c -->\n  <b/>\n  loose text\n<?pi z?></photodata>",
+  };
+  for (const std::string& text : cases) {
+    RootChildCounter whole;
+    whole.Feed(text, true);
+    for (std::size_t piece = 1; piece < text.size(); ++piece) {
+      RootChildCounter pieces;
+      for (std::size_t at = 0; at < text.size(); at += piece) pieces.Feed(text.substr(at, piece), false);
+      pieces.Feed({}, true);
+      EXPECT_EQ(pieces.Count(), whole.Count()) << text << " in pieces of " << piece;
+    }
+  }
 }
 
 std::string BillionLaughs() {

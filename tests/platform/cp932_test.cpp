@@ -39,6 +39,19 @@ TEST(CodePage932, RoundTripAndInvalidBytes) {
   EXPECT_EQ(ToUtf8("\x81\x20x"), "\xEF\xBF\xBD x");
 }
 
+TEST(CodePage932, DecodingInPiecesEqualsDecodingWhole) {
+  // Double-byte characters, a lead byte with an invalid trail, and a lead byte at the very end.
+  const std::string bytes = FromUtf8("a①漢字ｶﾅ㈱b") + "\x81\x20" + FromUtf8("表") + "\x82";
+  const std::string whole = ToUtf8(bytes);
+  for (std::size_t piece = 1; piece <= bytes.size(); ++piece) {
+    Utf8Decoder decoder;
+    std::string out;
+    for (std::size_t at = 0; at < bytes.size(); at += piece) decoder.Feed(std::string_view(bytes).substr(at, piece), out);
+    decoder.Finish(out);
+    EXPECT_EQ(out, whole) << "pieces of " << piece;
+  }
+}
+
 TEST(CodePage932, TruncateNeverSplitsADoubleByteCharacter) {
   struct Case {
     const char* text;

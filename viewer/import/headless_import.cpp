@@ -7,6 +7,7 @@
 #include <fstream>
 #include <system_error>
 
+#include "common/terminal_progress.h"
 #include "platform/files.h"
 #include "viewer/db/work_folder.h"
 #include "viewer/import/reading_sequence.h"
@@ -59,6 +60,18 @@ class TemporaryBeside {
   bool kept_ = false;
 };
 
+// The reading's progress drawn as the progress line of a terminal.
+class TerminalHost : public ReadingHost {
+ public:
+  explicit TerminalHost(std::ostream& out) : line_(out) {}
+  void Progress(double fraction) override { line_.Progress(fraction); }
+  void UpdateInfo(const std::string& line1, const std::string& line2) override { line_.UpdateInfo(line1, line2); }
+  void Clear() { line_.Clear(); }
+
+ private:
+  TerminalProgress line_;
+};
+
 // Removes the work folder of a reading however the run ends.
 struct WorkFolderRemoval {
   std::string folder;
@@ -100,8 +113,10 @@ int RunHeadlessImport(const HeadlessImportRequest& request, std::ostream& out,
     return 2;
   }
 
-  ReadingHost host;
-  ReadingResult result = ReadDelivery(detector, host);
+  TerminalHost terminal(errors);
+  ReadingHost silent;
+  ReadingResult result = ReadDelivery(detector, request.showProgress ? terminal : silent);
+  terminal.Clear();
   WorkFolderRemoval removal{result.WorkFolder};
   out << ImportLogText(result.Log) << std::flush;
   if (result.Stopped) {

@@ -13,6 +13,7 @@ struct HeadlessImportRequest {
   std::string delivery;  // a delivery folder or one of its management files
   std::string database;  // FILE
   bool force = false;    // replace an existing FILE
+  bool showProgress = false;  // a progress line on errors, which is a terminal
 };
 
 // Exit status: 0 imported, 1 the import stopped or its database could not be written, 2 the

@@ -9,6 +9,7 @@
 #include "checker/engine/photo/check_photo.h"
 #include "checker/engine/photo/photo_settings.h"
 #include "common/models/children.h"
+#include "platform/xml_stream.h"
 
 namespace rv::check::photo {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/database.h"
-#include "platform/xml.h"
+#include "platform/xml_stream.h"
 #include "viewer/db/photo_folders.h"
 #include "viewer/import/photo/import_database.h"
 #include "viewer/import/photo/photo_record.h"

@@ -1,0 +1,190 @@
+// The whole programs side by side with their floors, on deliveries of 10,000, 50,000 and
+// 200,000 photographs that bench/scale-deliveries writes:
+//   --detect  against `xmllint --noout` of the same PHOTO.XML
+//   --report  against `xmllint --noout` plus a stat of every file of the photo folder
+//   --import  against `xmllint --noout` plus the SQLite shell inserting the imported rows in
+//             one transaction
+// Each figure is the best of a few alternating rounds of the CPU time (user + system) of the
+// child process, the measure least disturbed by a shared machine; the wall time is printed
+// beside it. Peak memory is the child's peak resident size.
+//
+// Usage: scale_bench DIR [ROUNDS]   (DIR holds d10000, d50000 and d200000)
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "bench/bench_support.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kSizes[] = {10000, 50000, 200000};
+
+struct Run {
+  double cpu = 1e9;   // seconds, best of the rounds
+  double wall = 1e9;  // seconds, best of the rounds
+  double peakMb = 0;  // the largest of the rounds
+  bool ok = true;
+
+  void Add(const Run& other) {
+    cpu = std::min(cpu, other.cpu);
+    wall = std::min(wall, other.wall);
+    peakMb = std::max(peakMb, other.peakMb);
+    ok = ok && other.ok;
+  }
+};
+
+double Seconds(const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; }
+
+// Runs a program with its output silenced (and stdin from a file when given).
+Run Spawn(const std::vector<std::string>& words, int okStatusUpTo = 0, const std::string& input = "") {
+  std::vector<char*> argv;
+  std::vector<std::string> copy = words;
+  for (std::string& word : copy) argv.push_back(word.data());
+  argv.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+  if (!input.empty()) posix_spawn_file_actions_addopen(&actions, 0, input.c_str(), O_RDONLY, 0);
+  Run run;
+  auto start = std::chrono::steady_clock::now();
+  pid_t pid = 0;
+  int rc = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  int status = 0;
+  rusage usage{};
+  if (rc != 0 || wait4(pid, &status, 0, &usage) != pid) {
+    run.ok = false;
+    return run;
+  }
+  run.wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  run.cpu = Seconds(usage.ru_utime) + Seconds(usage.ru_stime);
+  run.peakMb = static_cast<double>(usage.ru_maxrss) / 1024.0;
+  run.ok = WIFEXITED(status) && WEXITSTATUS(status) <= okStatusUpTo;
+  return run;
+}
+
+// The stat of every file in the photo folder, timed in this process.
+Run StatAll(const std::vector<std::string>& paths) {
+  Run run;
+  rusage before{}, after{};
+  getrusage(RUSAGE_SELF, &before);
+  auto start = std::chrono::steady_clock::now();
+  struct stat info {};
+  for (const std::string& path : paths) run.ok = stat(path.c_str(), &info) == 0 && run.ok;
+  run.wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  getrusage(RUSAGE_SELF, &after);
+  run.cpu = Seconds(after.ru_utime) + Seconds(after.ru_stime) - Seconds(before.ru_utime) - Seconds(before.ru_stime);
+  return run;
+}
+
+Run Sum(const Run& a, const Run& b) {
+  return {a.cpu + b.cpu, a.wall + b.wall, std::max(a.peakMb, b.peakMb), a.ok && b.ok};
+}
+
+struct Figures {
+  Run detect, lint, report, stats, import, sqlite;
+  Run ReportFloor() const { return Sum(lint, stats); }
+  Run ImportFloor() const { return Sum(lint, sqlite); }
+};
+
+void Print(const char* what, int photos, const Run& ours, const Run& floor) {
+  std::printf("%-7s %7d photos: %7.2f s CPU (%6.2f s wall, peak %6.0f MB); floor %7.2f s CPU (%6.2f s wall)\n",
+              what, photos, ours.cpu, ours.wall, ours.peakMb, floor.cpu, floor.wall);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2) {
+    std::fprintf(stderr, "usage: scale_bench DIR [ROUNDS]   (write DIR with bench/scale-deliveries)\n");
+    return 2;
+  }
+  fs::path dir = argv[1];
+  int rounds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 3;
+  fs::path build = fs::canonical("/proc/self/exe").parent_path().parent_path();
+  std::string checker = (build / "apps" / "RVXMLCHK").string();
+  std::string viewer = (build / "apps" / "rvvw70").string();
+  fs::path scratch = fs::temp_directory_path() / ("rv_scale_bench_" + std::to_string(getpid()));
+  fs::create_directories(scratch);
+  // The checker runs the standard's checks, whatever this user has stored.
+  setenv("XDG_CONFIG_HOME", (scratch / "config").c_str(), 1);
+
+  rv::bench::Targets targets("scale_bench");
+  std::map<int, Figures> figures;
+  for (int photos : kSizes) {
+    fs::path delivery = dir / ("d" + std::to_string(photos));
+    fs::path photoFile = delivery / "PHOTO" / "PHOTO.XML";
+    if (!fs::exists(photoFile)) {
+      std::fprintf(stderr, "scale_bench: %s missing; skipped\n", photoFile.c_str());
+      continue;
+    }
+    std::vector<std::string> files;
+    for (const auto& entry : fs::recursive_directory_iterator(delivery / "PHOTO"))
+      if (entry.is_regular_file()) files.push_back(entry.path().string());
+    std::string database = (scratch / "import.db").string();
+    std::string floorDatabase = (scratch / "floor.db").string();
+    std::string dump = (scratch / "rows.sql").string();
+
+    Figures f;
+    std::vector<std::string> importWords = {viewer, "--import", delivery.string(), "--database", database, "--force"};
+    // The rows the floor inserts are the ones the import stores.
+    Run first = Spawn(importWords);
+    targets.Require("import of " + std::to_string(photos) + " photos", first.ok);
+    Spawn({"sh", "-c", "sqlite3 '" + database + "' .dump > '" + dump + "'"});
+    for (int round = 0; round < rounds; ++round) {  // alternating, so both sides see the same machine
+      f.lint.Add(Spawn({"xmllint", "--noout", photoFile.string()}));
+      f.detect.Add(Spawn({checker, "--detect", delivery.string()}));
+      f.stats.Add(StatAll(files));
+      f.report.Add(Spawn({checker, "--report", "/dev/null", delivery.string()}, 1));
+      fs::remove(floorDatabase);
+      f.sqlite.Add(Spawn({"sqlite3", floorDatabase}, 0, dump));
+      f.import.Add(Spawn(importWords));
+    }
+    targets.Require("floors of " + std::to_string(photos) + " photos", f.lint.ok && f.stats.ok && f.sqlite.ok);
+    targets.Require("detection and report of " + std::to_string(photos) + " photos", f.detect.ok && f.report.ok);
+    Print("detect", photos, f.detect, f.lint);
+    Print("report", photos, f.report, f.ReportFloor());
+    Print("import", photos, f.import, f.ImportFloor());
+    figures[photos] = f;
+  }
+  fs::remove_all(scratch);
+
+  std::string n = "200000";
+  if (figures.count(200000)) {
+    const Figures& f = figures[200000];
+    targets.AtMost("--detect/xmllint at " + n, f.detect.cpu / f.lint.cpu, 0.5);
+    targets.AtMost("--detect peak at " + n, f.detect.peakMb, 64, " MB");
+    targets.AtMost("--report peak at " + n, f.report.peakMb, 300, " MB");
+    targets.AtMost("--import peak at " + n, f.import.peakMb, 300, " MB");
+  }
+  for (int photos : {50000, 200000}) {
+    if (!figures.count(photos)) continue;
+    const Figures& f = figures[photos];
+    std::string at = " at " + std::to_string(photos);
+    targets.AtMost("--report/(xmllint + stats)" + at, f.report.cpu / f.ReportFloor().cpu, 1.0);
+    targets.AtMost("--import/(xmllint + sqlite3)" + at, f.import.cpu / f.ImportFloor().cpu, 1.2);
+  }
+  if (figures.count(50000) && figures.count(200000)) {
+    const Figures& small = figures[50000];
+    const Figures& large = figures[200000];
+    targets.AtMost("--report growth 50,000 to 200,000", large.report.cpu / small.report.cpu, 4.4);
+    targets.AtMost("--import growth 50,000 to 200,000", large.import.cpu / small.import.cpu, 4.4);
+  }
+  targets.Require("at least one delivery measured", !figures.empty());
+  return targets.ExitStatus();
+}
