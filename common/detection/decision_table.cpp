@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "common/models/editions.h"
 #include "common/models/element_names.h"
 
 namespace rv::detection {
@@ -18,6 +19,9 @@ bool Maff(const Facts& f) { return Contains(f.appliedStandard, "農村振興"); 
 bool H(const Facts& f, std::string_view id) { return f.main.Is(models::Text(models::Name::ConstData), id); }
 bool G(const Facts& f, std::string_view id) { return f.main.Is(models::Text(models::Name::GyomuData), id); }
 bool P(const Facts& f, std::string_view id) { return f.photo.Is(models::Text(models::Name::PhotoData), id); }
+bool IsPhoto05(const DocHeader& photo) {
+  return photo.Is(models::Text(models::Name::PhotoData), "PHOTO05.DTD");
+}
 bool PhotoNamesTelecom(const Facts& f) { return Contains(f.photoAppliedStandard, "電通"); }
 
 VersionCodes Construction(const Facts& f, int c, int p, int k) {
@@ -113,6 +117,10 @@ const Row kRows[] = {
      [](const Facts& f) { return PhotoOnly(f, 9, 2); }},
     {[](const Facts& f) { return P(f, "PHOTO.DTD"); },
      [](const Facts& f) { return PhotoOnly(f, 8, 1); }},
+    // Edition 05 names no construction standard of its own: a delivery of nothing but its
+    // photo file has the photo code alone.
+    {[](const Facts& f) { return IsPhoto05(f.photo); },
+     [](const Facts& f) { return PhotoOnly(f, 0, 0); }},
     {[](const Facts& f) { return Maff(f) && P(f, "PHOTO03.DTD") && PhotoNamesTelecom(f); },
      [](const Facts& f) { return Construction(f, 11, 11, 8); }},
     // The agriculture ministry's own construction rules, named by a construction file whose
@@ -124,6 +132,7 @@ const Row kRows[] = {
 }  // namespace
 
 int PhotoCode(const DocHeader& photo, int c, int d, int fallback) {
+  if (IsPhoto05(photo)) return models::kPhoto05Code;
   auto is = [&photo](std::string_view id) { return photo.Is(models::Text(models::Name::PhotoData), id); };
   if (is("PHOTO.DTD")) return 1;
   if (is("PHOTO02.DTD")) return c == 4 ? 3 : c == 5 ? 4 : c == 15 ? 10 : 2;
@@ -149,8 +158,14 @@ int DrawingCode(const DocHeader& drawing, int c, int d, int fallback) {
 }
 
 Decision Decide(const DetectionFacts& facts) {
-  for (const Row& row : kRows)
-    if (row.applies(facts)) return {row.decide(facts), row.photoStandardStandsIn};
+  for (const Row& row : kRows) {
+    if (!row.applies(facts)) continue;
+    Decision decision{row.decide(facts), row.photoStandardStandsIn};
+    // A photo file of edition 05 is read as edition 05 beside any management file, also
+    // where a row fixes the photo code of its own standard.
+    if (IsPhoto05(facts.photo)) decision.codes.Photo = models::kPhoto05Code;
+    return decision;
+  }
   return {};
 }
 

@@ -37,7 +37,7 @@ constexpr StandardCode kPhotoCodes[] = {
     {4, kPhoto02, {"02"}},      {10, kPhoto02, {"03"}},        {5, kPhoto03, {"03"}},
     {6, kPhoto03, {"03"}},      {9, kPhoto03, {"03", "04"}},   {11, kPhoto03, {"03"}},
     {12, kPhoto03, {"03"}},     {13, kPhoto03, {"04"}},        {7, kPhotoBuildings, {}},
-    {8, kPhotoBuildings, {}},
+    {8, kPhotoBuildings, {}},   {kPhoto05Code, kPhoto05, {"05"}},
 };
 // Supplements, under the code of the main file they accompany.
 constexpr StandardCode kConstructionSupplements[] = {{19, kConstructionSupplement, {"01"}}};
@@ -86,6 +86,7 @@ const ElementTree* TreeOf(Edition edition) {
   static const ElementTree photo01(tables::Photo01());
   static const ElementTree photo02(tables::Photo02());
   static const ElementTree photo03(tables::Photo03());
+  static const ElementTree photo05(tables::Photo05());
   switch (edition) {
     case kConstruction02: return &construction02;
     case kConstruction03: return &construction03;
@@ -97,6 +98,7 @@ const ElementTree* TreeOf(Edition edition) {
     case kPhoto01: return &photo01;
     case kPhoto02: return &photo02;
     case kPhoto03: return &photo03;
+    case kPhoto05: return &photo05;
     case kNone:
     case kPhotoBuildings: return nullptr;
   }
@@ -128,6 +130,24 @@ bool DtdVersionOfEdition(Edition edition, std::string_view version) {
 }
 
 bool IsHighwayPhoto(int photoCode) { return photoCode == 3 || photoCode == 4 || photoCode == 10; }
+
+std::string_view PhotoEditionLabel(int photoCode) {
+  switch (EditionOf(Family::kPhoto, photoCode)) {
+    case kPhoto01: return "01";
+    case kPhoto02: return "02";
+    case kPhoto03: return "03";
+    case kPhoto05: return "05";
+    case kPhotoBuildings: return "buildings";
+    default: return {};
+  }
+}
+
+bool RecordsRepresentativePhoto(int photoCode) {
+  switch (photoCode) {
+    case 5: case 6: case 9: case 11: case 12: case kPhoto05Code: return true;
+    default: return false;
+  }
+}
 
 std::string_view FixedValueFor(const ElementTree::Element& element, int photoCode) {
   if (!IsHighwayPhoto(photoCode) || element.fixedValue.empty()) return element.fixedValue;

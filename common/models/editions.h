@@ -20,6 +20,7 @@ enum class Edition {
   kPhoto01,
   kPhoto02,
   kPhoto03,
+  kPhoto05,  // "PHOTO05.DTD": edition 03 with what its published DTD makes mandatory
   kPhotoBuildings,  // a folder tree with text files, no XML
 };
 
@@ -43,8 +44,20 @@ bool DtdVersionPrescribed(Family family, int code, std::string_view version);
 // which do not tell the codes of one edition apart).
 bool DtdVersionOfEdition(Edition edition, std::string_view version);
 
+// The photo code of a photo file of edition 05 ("PHOTO05.DTD"), whatever management file it
+// accompanies.
+inline constexpr int kPhoto05Code = 14;
+
 // The highway photo standards share edition 02 but name their folders as edition 01 does.
 bool IsHighwayPhoto(int photoCode);
+// The photo edition of a photo code as reports name it: "01", "02", "03", "05", "buildings";
+// empty for a code without a photo edition.
+std::string_view PhotoEditionLabel(int photoCode);
+
+// True for the photo codes whose files record a representative photograph ("代表写真"), for
+// which the viewer offers its representative-only filter.
+bool RecordsRepresentativePhoto(int photoCode);
+
 // The folder value an element of the photo tree must hold under this photo code.
 std::string_view FixedValueFor(const ElementTree::Element& element, int photoCode);
 

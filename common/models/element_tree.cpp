@@ -48,6 +48,7 @@ ElementTree::ElementTree(std::span<const ElementRow> rows, Variant variant) {
     element.required = row.required;
     element.rule = row.rule;
     element.fixedValue = row.fixedValue;
+    element.choices = row.choices;
     element.number = NumberOf(rows, i);
     elements_.push_back(std::move(element));
   }

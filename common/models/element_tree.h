@@ -30,6 +30,9 @@ enum class Required : std::uint8_t {
   kAlways,
   kBySetting,   // only while the check setting that governs the element is on
   kByCategory,  // by the photo category's rule for the work classification
+  // Whatever the check switches say: the element is mandatory in the published DTD of an
+  // edition the seed editions' rules do not cover (edition 05). Ours, not the seed's.
+  kByPublishedDtd,
 };
 
 // Character rule kind and maximum length in code-page-932 bytes. Kind 0: the tree gives no
@@ -59,6 +62,8 @@ struct ElementRow {
   Required required = Required::kNo;
   ValueRule rule;
   std::string_view fixedValue;
+  // The only values a flag may take (edition 05's "0"/"1" flags); empty: any value.
+  std::span<const std::string_view> choices;
   int firstChildNumber = 0;
   std::uint8_t variants = kEveryVariant;
 
@@ -91,6 +96,9 @@ struct ElementRow {
     return row;
   }
   constexpr ElementRow Needed(Required when) const { return With(&ElementRow::required, when); }
+  constexpr ElementRow OneOf(std::span<const std::string_view> values) const {
+    return With(&ElementRow::choices, values);
+  }
 };
 
 class ElementTree {
@@ -103,6 +111,7 @@ class ElementTree {
     Required required = Required::kNo;
     ValueRule rule;
     std::string_view fixedValue;  // the folder name the standard prescribes, if any
+    std::span<const std::string_view> choices;  // the only values a flag may take, if any
     int number = 0;               // numbered text of the name; 0 when it has none
     std::vector<const Element*> children;
 

@@ -139,6 +139,43 @@ std::vector<ElementRow> Photo03() {
   return Join(kRows);
 }
 
+// Edition 05 (DTD_version "05") is edition 03 with the differences that its published DTD
+// makes: "撮影工種区分", "撮影情報", "代表写真" and the new flag "提出頻度写真" occur exactly once
+// in a photo, as do "写真-大分類" and "写真タイトル" in its classification, "参考図タイトル" in a
+// drawing and "撮影年月日" in the shooting block.
+// Every rule below marked kByPublishedDtd, and the "0"/"1" choices of the two flags, are ours,
+// derived from that DTD; the seed editions' rules say nothing of them. Rules and lengths of the
+// leaves 05 shares with 03 are edition 03's. Edition 05 has no numbered texts.
+std::vector<ElementRow> Photo05() {
+  static constexpr std::string_view kZeroOrOne[] = {"0", "1"};
+  // How often each may occur and when it is required; the value rules stay edition 03's.
+  constexpr ElementRow kTightened[] = {
+      E(ShootClass, PhotoInfo).Once().Needed(kByPublishedDtd),
+      E(ShootInfo, PhotoInfo).Once().Needed(kByPublishedDtd),
+      E(PicKeyFlags, PhotoInfo).Once().Needed(kByPublishedDtd).OneOf(kZeroOrOne),
+      E(PhotoClass, ShootClass).Once().Needed(kByPublishedDtd),
+      E(PicFileTitle, ShootClass).Once().Needed(kByPublishedDtd),
+      E(DraFileTitle, DraInfo).Once().Needed(kByPublishedDtd),
+      E(ShootDate, ShootInfo).Once().Needed(kByPublishedDtd),
+  };
+  // The new flag follows "代表写真", as the DTD orders them, with the same rule.
+  constexpr ElementRow kFrequencyFlag =
+      E(FrequencyFlags, PhotoInfo).Once().Rule(kByPublishedDtd, 1, 1).OneOf(kZeroOrOne);
+
+  std::vector<ElementRow> rows;
+  for (ElementRow row : Photo03()) {
+    for (const ElementRow& tightened : kTightened) {
+      if (tightened.name != row.name) continue;
+      row.occurs = tightened.occurs;
+      row.required = tightened.required;
+      row.choices = tightened.choices;
+    }
+    rows.push_back(row.Numbered(0));
+    if (row.name == PicKeyFlags) rows.push_back(kFrequencyFlag);
+  }
+  return rows;
+}
+
 // Edition 01 is flat: its three blocks hold only leaves.
 std::vector<ElementRow> Photo01() {
   constexpr ElementRow kRows[] = {

@@ -36,6 +36,7 @@ std::vector<ElementRow> ServiceSupplement();
 std::vector<ElementRow> Photo01();
 std::vector<ElementRow> Photo02();
 std::vector<ElementRow> Photo03();
+std::vector<ElementRow> Photo05();
 
 // Blocks shared by the construction and service files.
 std::vector<ElementRow> SoftwareBlock();     // the software block's leaves (edition 02)

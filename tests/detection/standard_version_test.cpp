@@ -76,6 +76,23 @@ TEST_F(DecisionTable, EveryRowDecidesTheEightCodes) {
       {"photo-only-02", {"--photo", "PHOTO02"}, {9, 0, 2, 0, 0, 0, 0, 0}},
       {"photo-only-01-at-root", {"--photo", "PHOTO", "--photo-at-root"}, {8, 0, 1, 0, 0, 0, 0, 0}},
       {"photo-only-04", {"--photo", "PHOTO04"}, {0, 0, 0, 0, 0, 0, 0, 0}},
+      // Edition 05 gives its photo code beside every known management file, also where a row
+      // fixes the photo code of its own standard; alone it gives nothing else.
+      {"c03-photo05", {"--main", "INDE_C03", "--photo", "PHOTO05"}, {6, 0, 14, 0, 5, 5, 0, 0}},
+      {"d03-photo05", {"--main", "INDE_D03", "--photo", "PHOTO05"}, {0, 4, 14, 5, 0, 0, 2, 2}},
+      {"c02-photo05", {"--main", "INDE_C02", "--photo", "PHOTO05"}, {1, 0, 14, 0, 2, 2, 0, 0}},
+      {"cj-photo05", {"--main", "INDE_C03", "--supplement", "--photo", "PHOTO05"}, {19, 0, 14, 0, 10, 10, 0, 0}},
+      {"dj-photo05", {"--main", "INDE_D03", "--supplement", "--photo", "PHOTO05"}, {0, 14, 14, 10, 0, 0, 2, 2}},
+      {"maff-c03-photo05", {"--main", "INDE_C03", "--applied", kMaff, "--photo", "PHOTO05"},
+       {10, 0, 14, 0, 7, 7, 0, 0}},
+      {"jh-photo05", {"--main", "PHOT_JH1", "--photo", "PHOTO05"}, {15, 0, 14, 0, 0, 0, 0, 0}},
+      {"unknown-main-photo05", {"--main", "INDE_C04", "--photo", "PHOTO05"}, {0, 0, 14, 0, 0, 0, 0, 0}},
+      {"photo-only-05", {"--photo", "PHOTO05"}, {0, 0, 14, 0, 0, 0, 0, 0}},
+      {"photo-only-05-at-root", {"--photo", "PHOTO05", "--photo-at-root"}, {0, 0, 14, 0, 0, 0, 0, 0}},
+      {"photo-only-05-lower-case", {"--photo", "photo05.dtd", "--lowercase"}, {0, 0, 14, 0, 0, 0, 0, 0}},
+      {"photo-only-05-utf8", {"--photo", "PHOTO05", "--utf8"}, {0, 0, 14, 0, 0, 0, 0, 0}},
+      {"c03-photo05-lower-case-utf8", {"--main", "INDE_C03", "--photo", "photo05", "--lowercase", "--utf8"},
+       {6, 0, 14, 0, 5, 5, 0, 0}},
       {"maff-unknown-telecom", {"--main", "FOO", "--applied", kMaff, "--photo-applied", "電通"}, {11, 0, 11, 0, 8, 8, 0, 0}},
       {"maff-unknown", {"--main", "FOO", "--applied", kMaff}, {10, 0, 11, 0, 7, 7, 0, 0}},
       {"public-and-system", {"--main", "INDE_C03", "--public-id", "-//X//DTD", "--photo", "none"}, {0, 0, 0, 0, 0, 0, 0, 0}},
@@ -116,6 +133,20 @@ TEST_F(DecisionTable, TextsComeFromTheManagementFileFirst) {
   StandardVersion highway;
   ASSERT_TRUE(highway.GetVersion(Generate("jh", {"--main", "PHOT_JH1", "--photo-applied", "施設編"})));
   EXPECT_EQ(highway.AppliedStandard(), "施設編");
+}
+
+TEST_F(DecisionTable, APhotoFileOfEdition05NamesItsStandard) {
+  StandardVersion alone;
+  ASSERT_TRUE(alone.GetVersion(Generate("photo05", {"--photo", "PHOTO05", "--photo-applied", "土木202003-01"})));
+  EXPECT_EQ(alone.MainFilePath(), alone.PhotoFilePath());
+  EXPECT_EQ(alone.PhotoAppliedStandard(), "土木202003-01");
+  EXPECT_EQ(alone.AppliedStandard(), "");
+  EXPECT_EQ(PhotoName(alone.Codes().Photo), "デジタル写真管理情報基準 PHOTO05");
+
+  StandardVersion beside;
+  ASSERT_TRUE(beside.GetVersion(Generate("c03", {"--main", "INDE_C03", "--photo", "PHOTO05"})));
+  EXPECT_EQ(beside.AppliedStandard(), "土木200406-01");
+  EXPECT_EQ(beside.PhotoAppliedStandard(), "土木202303-01");
 }
 
 TEST_F(DecisionTable, ABadDateLeavesItsPropertyEmpty) {

@@ -21,7 +21,8 @@ TEST(Editions, StandardCodesSelectTheirEdition) {
       {Family::kPhoto, 7, Edition::kPhotoBuildings, Edition::kNone},
       {Family::kPhoto, 8, Edition::kPhotoBuildings, Edition::kNone},
       {Family::kPhoto, 0, Edition::kNone, Edition::kNone},
-      {Family::kPhoto, 14, Edition::kNone, Edition::kNone},
+      {Family::kPhoto, 14, Edition::kPhoto05, Edition::kNone},
+      {Family::kPhoto, 15, Edition::kNone, Edition::kNone},
       {Family::kConstruction, 1, Edition::kConstruction02, Edition::kNone},
       {Family::kConstruction, 15, Edition::kConstruction02, Edition::kNone},
       {Family::kConstruction, 6, Edition::kConstruction03, Edition::kNone},
@@ -52,6 +53,8 @@ TEST(Editions, DtdVersions) {
       {Family::kPhoto, 2, "02", true},         {Family::kPhoto, 2, "03", false},
       {Family::kPhoto, 10, "03", true},        {Family::kPhoto, 9, "04", true},
       {Family::kPhoto, 13, "03", false},       {Family::kPhoto, 1, "", false},
+      {Family::kPhoto, 14, "05", true},        {Family::kPhoto, 14, "03", false},
+      {Family::kPhoto, 9, "05", false},
       {Family::kConstruction, 1, "02", true},  {Family::kConstruction, 2, "01", true},
       {Family::kConstruction, 16, "02", true}, {Family::kConstruction, 6, "02", false},
       {Family::kService, 13, "02", true},      {Family::kService, 4, "03", true},
@@ -64,6 +67,8 @@ TEST(Editions, DtdVersions) {
   EXPECT_TRUE(DtdVersionOfEdition(Edition::kPhoto02, "03"));
   EXPECT_FALSE(DtdVersionOfEdition(Edition::kPhoto02, "04"));
   EXPECT_TRUE(DtdVersionOfEdition(Edition::kPhoto03, "04"));
+  EXPECT_FALSE(DtdVersionOfEdition(Edition::kPhoto03, "05"));
+  EXPECT_TRUE(DtdVersionOfEdition(Edition::kPhoto05, "05"));
   EXPECT_TRUE(DtdVersionOfEdition(Edition::kConstructionSupplement, "01"));
   EXPECT_TRUE(DtdVersionOfEdition(Edition::kServiceSupplement, "01"));
 }

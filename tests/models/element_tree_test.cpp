@@ -1,9 +1,14 @@
 // The edition trees of the management and photo files.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <map>
+#include <regex>
 #include <set>
+#include <sstream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "common/models/children.h"
 #include "common/models/editions.h"
@@ -18,7 +23,7 @@ constexpr Edition kTreeEditions[] = {
     Edition::kConstruction02,     Edition::kConstruction03,    Edition::kConstructionMachinery,
     Edition::kConstructionSupplement, Edition::kService02,     Edition::kService03,
     Edition::kServiceSupplement,  Edition::kPhoto01,           Edition::kPhoto02,
-    Edition::kPhoto03};
+    Edition::kPhoto03,            Edition::kPhoto05};
 
 TEST(ElementNames, EachTextIsDefinedOnceAndFoundAgain) {
   std::set<std::string_view> seen;
@@ -206,6 +211,83 @@ TEST(ElementTrees, PhotoValueRules) {
   // Edition 01 spells the route leaf without the hyphen that edition 02 writes.
   EXPECT_EQ(TreeOf(Edition::kPhoto01)->Find(Name::KasenRosen), nullptr);
   EXPECT_NE(TreeOf(Edition::kPhoto02)->Find(Name::KasenRosen), nullptr);
+}
+
+// The content models of the published DTD of edition 05: element name, then its children in
+// order, each with its occurrence mark ("", "?", "*" or "+").
+std::map<std::string, std::vector<std::pair<std::string, std::string>>> Photo05Dtd() {
+  std::ifstream file(RV_FIXTURES "/photo/PHOTO05.DTD");
+  std::stringstream text;
+  text << file.rdbuf();
+  std::map<std::string, std::vector<std::pair<std::string, std::string>>> models;
+  const std::string dtd = text.str();
+  const std::regex declaration(R"(<!ELEMENT\s+(\S+)\s+\(([^)]*)\)>)");
+  for (std::sregex_iterator it(dtd.begin(), dtd.end(), declaration), end; it != end; ++it) {
+    auto& children = models[(*it)[1]];
+    std::stringstream items((*it)[2]);
+    for (std::string item; std::getline(items, item, ',');) {
+      if (item == "#PCDATA") continue;
+      std::string mark = std::string("?*+").find(item.back()) != std::string::npos ? item.substr(item.size() - 1) : "";
+      children.emplace_back(item.substr(0, item.size() - mark.size()), mark);
+    }
+  }
+  return models;
+}
+
+std::string MarkOf(Occurs occurs) {
+  switch (occurs) {
+    case Occurs::kAtMostOnce: return "?";
+    case Occurs::kExactlyOnce: return "";
+    case Occurs::kAnyNumber: return "*";
+    case Occurs::kOneOrMore: return "+";
+  }
+  return "!";
+}
+
+// Edition 05's tree is its published DTD: the same elements in the same order with the same
+// occurrences; a leaf of the DTD is a leaf of the tree.
+TEST(ElementTrees, Edition05IsItsPublishedDtd) {
+  auto dtd = Photo05Dtd();
+  ASSERT_EQ(dtd.size(), 32u);
+  const ElementTree& tree = *TreeOf(Edition::kPhoto05);
+  ASSERT_EQ(tree.Elements().size(), dtd.size());
+  for (const auto& [name, children] : dtd) {
+    SCOPED_TRACE(name);
+    std::optional<Name> known = NameOfText(name);
+    ASSERT_TRUE(known.has_value());
+    const Element* element = tree.Find(*known);
+    ASSERT_NE(element, nullptr);
+    std::vector<std::pair<std::string, std::string>> inTree;
+    for (const Element* child : element->children) inTree.emplace_back(child->Text(), MarkOf(child->occurs));
+    EXPECT_EQ(inTree, children);
+  }
+}
+
+// Edition 05 differs from edition 03 only where its DTD does, and every rule it adds is marked
+// as derived from that DTD.
+TEST(ElementTrees, Edition05DiffersFromEdition03WhereItsDtdDoes) {
+  const ElementTree& edition03 = *TreeOf(Edition::kPhoto03);
+  const ElementTree& edition05 = *TreeOf(Edition::kPhoto05);
+  std::set<std::string_view> differing, fromDtd, withChoices;
+  for (const Element& element : edition05.Elements()) {
+    if (element.required == Required::kByPublishedDtd) fromDtd.insert(element.Text());
+    if (!element.choices.empty()) withChoices.insert(element.Text());
+    EXPECT_EQ(element.number, 0) << element.Text();
+    const Element* in03 = edition03.Find(element.name);
+    if (in03 == nullptr) {
+      differing.insert(element.Text());
+      continue;
+    }
+    EXPECT_EQ(element.rule, in03->rule) << element.Text();
+    EXPECT_EQ(element.fixedValue, in03->fixedValue) << element.Text();
+    if (element.occurs != in03->occurs || element.required != in03->required) differing.insert(element.Text());
+  }
+  EXPECT_EQ(differing, (std::set<std::string_view>{"撮影工種区分", "撮影情報", "代表写真", "提出頻度写真",
+                                                   "写真-大分類", "写真タイトル", "参考図タイトル", "撮影年月日"}));
+  EXPECT_EQ(fromDtd, differing);
+  EXPECT_EQ(withChoices, (std::set<std::string_view>{"代表写真", "提出頻度写真"}));
+  EXPECT_EQ(edition05.Find(Name::FrequencyFlags)->rule, (ValueRule{1, 1}));
+  EXPECT_TRUE(edition03.Find(Name::PicKeyFlags)->choices.empty());
 }
 
 TEST(ElementTrees, RootNames) {

@@ -53,6 +53,7 @@ const PhotoKind kPhotoKinds[] = {
     {"PHOTO02.DTD", 2, "02", "デジタル写真管理情報基準(案) 平成14年7月"},
     {"PHOTO03.DTD", 3, "03", "写真管理基準(案) 平成18年1月"},
     {"PHOTO04.DTD", 3, "04", "写真管理基準(案) 平成20年5月"},
+    {"PHOTO05.DTD", 5, "05", "土木202303-01"},
 };
 const PhotoKind kUnknownPhotoKind = {"", 3, "03", ""};
 
@@ -291,7 +292,13 @@ Element PhotoRecord(const Photo& p, int edition) {
     items.push_back(Block(DraInfo, std::move(ref)));
   }
   items.push_back(Block(ShootInfo, {Leaf(Place, "測点No.10"), Leaf(ShootDate, Hyphen(p.taken))}));
-  if (edition == 3) items.push_back(Leaf(ManagedVal, "H=1.2m"));
+  if (edition == 5) {
+    // The first photograph represents the works; the odd-numbered ones are those the
+    // submission frequency requires.
+    items.push_back(Leaf(PicKeyFlags, p.serial == "1" ? "1" : "0"));
+    items.push_back(Leaf(FrequencyFlags, std::stoi(p.serial) % 2 == 1 ? "1" : "0"));
+  }
+  if (edition >= 3) items.push_back(Leaf(ManagedVal, "H=1.2m"));
   return Block(PhotoInfo, std::move(items));
 }
 
@@ -393,7 +400,7 @@ XmlFile PhotoFile(const Options& options, const Contract& contract, const std::v
                                     Leaf(AppliedStandard, applied)}));
   }
   for (const Photo& p : photos) children.push_back(PhotoRecord(p, kind.edition));
-  if (kind.edition == 3) children.push_back(Leaf(SoftMakerTag, contract.software));
+  if (kind.edition >= 3) children.push_back(Leaf(SoftMakerTag, contract.software));
   XmlFile file;
   file.path = options.photoAtRoot ? "PHOTO.XML" : "PHOTO/PHOTO.XML";
   file.root = Block(PhotoData, std::move(children));

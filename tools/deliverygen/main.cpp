@@ -59,7 +59,7 @@ const std::vector<OptionRow>& OptionTable() {
        [](Options& o, const std::string& v) { o.applied = v, o.appliedGiven = true; return true; }},
       {"--public-id", "TEXT", "declare the management files with this public identifier as well",
        [](Options& o, const std::string& v) { o.publicId = v; return true; }},
-      {"--photo", "ID", "photo file edition: PHOTO PHOTO02 PHOTO03 PHOTO04, or none (default: the\n"
+      {"--photo", "ID", "photo file edition: PHOTO PHOTO02 PHOTO03 PHOTO04 PHOTO05, or none (default: the\n"
                         "edition of the first --main, PHOTO03 without one)",
        [](Options& o, const std::string& v) { o.photoId = v; return true; }},
       {"--photo-at-root", "", "write PHOTO.XML and PIC/DRA at the root instead of under PHOTO/",
