@@ -40,6 +40,8 @@ struct CPicInfo2 : PicInfoCommon {
   CPicInfo2Lines ManagedNote;
   CPicInfo2Lines PicInfoNote;
   std::string PicKeyFlags;  // "1" marks a representative photo
+  // Edition 05: "1" marks a photo that the contract's submission frequency requires.
+  std::string PicFrequencyFlags;
 };
 
 }  // namespace rv::records

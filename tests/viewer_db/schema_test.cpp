@@ -41,7 +41,7 @@ constexpr std::pair<const char*, const char*> kExpectedTables[] = {
      "FolderID2 ViewNo PicFileTitle PicFileTitleRTF FigFileName FigFileFlags Place PlaceRTF "
      "ShootDate ManagedVal ManagedValRTF ManagedTableID StateNote ContractorNote OldFlag "
      "OldFilmNo OldKomaNo OldOrderNote FlagsInputChk FlagsPrint1 FlagsPrint2 FlagsPrint3 "
-     "FlagsXMLExport KeyFlags viewflag pickout"},
+     "FlagsXMLExport KeyFlags viewflag pickout FrequencyFlags"},
     {"tPicInfoDra",
      "ID picinfoid ViewNo DraFileName DraFileNameJP DraFileTitle DraFileTitleRTF DraFileMIME "
      "DraFileNote DraFilePrint1 DraFilePrint2 DraFilePrint3"},

@@ -145,6 +145,49 @@ TEST_F(ReadingSequence, ASewageWorksDeliveryReadsTheMainFileThenItsSupplementThe
   EXPECT_EQ(ImportLogText("x\n"), "提出データの読込みは終了しましたが以下のエラーがありました。\n\nx\n");
 }
 
+// A photo file of edition 05 is read beside a construction file and alone: its photographs,
+// their classification folders and their submission-frequency flags.
+TEST_F(ReadingSequence, APhotoFileOfEdition05IsReadAloneAndBesideAConstructionFile) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> args;
+    std::vector<std::string> steps;
+    const char* contract;  // KojiName of the construction row, "" without one; nullptr: detected
+  } cases[] = {
+      {"beside INDE_C03", {"--main", "INDE_C03"}, {"INDEX_C.XML を調べています...", "PHOTO.XML を調べています..."}, nullptr},
+      {"alone", {}, {"PHOTO.XML を調べています..."}, ""},
+      {"alone, lower-case names", {"--lowercase"}, {"photo.xml を調べています..."}, ""},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::string> args = c.args;
+    args.insert(args.end(), {"--photo", "PHOTO05", "--photos", "4", "--ref-drawings", "1", "--no-images"});
+    std::string delivery = Generate("p" + std::to_string(++n), args);
+    detection::StandardVersion detector;
+    ASSERT_TRUE(detector.GetVersion(delivery));
+    ASSERT_EQ(detector.Codes().Photo, 14);
+    RecordingHost host;
+    ReadingResult result = ReadDelivery(detector, host, root_);
+    ASSERT_FALSE(result.Stopped);
+    EXPECT_FALSE(result.ReaderFailed);
+    EXPECT_EQ(host.steps, c.steps);
+    auto row = ContractRow(result.FileName);
+    EXPECT_EQ(row["KojiName"], c.contract ? std::string(c.contract) : detector.ContractName());
+    EXPECT_EQ(Rows(result.FileName, "SELECT picinfoid, PicFileName, KeyFlags, FrequencyFlags, FolderID > 0 "
+                                    "FROM tPicInfo ORDER BY 1;"),
+              (std::vector<Row>{{"1", "P0000001.JPG", "1", "1", "1"}, {"2", "P0000002.JPG", "0", "0", "1"},
+                                {"3", "P0000003.JPG", "0", "1", "1"}, {"4", "P0000004.JPG", "0", "0", "1"}}));
+    EXPECT_EQ(Count(result.FileName, "tPicInfoDra"), 4);
+    EXPECT_EQ(Rows(result.FileName, "SELECT Namae FROM tPicInfoFolder WHERE Level <= 2 ORDER BY Level;"),
+              (std::vector<Row>{{"工事"}, {"施工状況写真"}}));
+    EXPECT_EQ(Rows(result.FileName, "SELECT SUM(picnum), SUM(picnumdaihyo) FROM tPicInfoFolder;"),
+              (std::vector<Row>{{"4", "1"}}));
+    EXPECT_EQ(Rows(result.FileName, "SELECT hex(substr(DataSource, 9, 4)) FROM tSYSOPTION WHERE ID = 2;"),
+              (std::vector<Row>{{"0E000000"}}));
+  }
+}
+
 TEST_F(ReadingSequence, AWorkFolderThatCannotBeMadeStopsWithTheFolderMessage) {
   std::string delivery = Generate("d", {"--main", "INDE_C03", "--photo", "none", "--no-images"});
   detection::StandardVersion detector;

@@ -22,6 +22,7 @@ std::unique_ptr<ImportPhotoXml> ReaderFor(int edition) {
   switch (edition) {
     case 1: return std::make_unique<ImportPHOTO01>();
     case 2: return std::make_unique<ImportPHOTO02>();
+    case 5: return std::make_unique<ImportPHOTO05>();
     default: return std::make_unique<ImportPHOTO03>();
   }
 }
@@ -42,6 +43,9 @@ TEST_F(XmlImport, GeneratedDeliveriesFillEveryTable) {
       {"PHOTO03", 3, "3 6 0 1"},
       {"PHOTO04", 3, "3 6 0 1"},
       {"PHOTO04", 2, "0 0 0 0"},  // edition 02 reads only its own versions
+      {"PHOTO05", 5, "3 6 0 1"},
+      {"PHOTO05", 3, "0 0 0 0"},  // and so do editions 03 and 05
+      {"PHOTO03", 5, "0 0 0 0"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.photoId + " read as edition " + std::to_string(c.reader));
@@ -224,6 +228,31 @@ TEST_F(XmlImport, Edition03KeepsRepresentativeMarksAndSoftwareTags) {
               std::vector<std::string>{"1|1|x\r\ny"});
     EXPECT_EQ(Rows("SELECT ID, SoftMakerTag, vno FROM tPicInfoSoft"),
               (std::vector<std::string>{"1|tag1|1", "2|tag2|2"}));
+  }
+}
+
+// Edition 05 keeps its submission-frequency flag in a column of its own, which the other
+// editions leave empty; its representative marks count as edition 03's do.
+TEST_F(XmlImport, Edition05KeepsItsFrequencyFlag) {
+  struct Case {
+    std::string photoId;
+    int reader;
+    std::vector<std::string> rows;  // picinfoid|KeyFlags|FrequencyFlags
+    std::string counts;             // photos and representative photos counted in the folders
+  };
+  const Case cases[] = {
+      {"PHOTO05", 5, {"1|1|1", "2|0|0", "3|0|1"}, "3|1"},
+      {"PHOTO03", 3, {"1||", "2||", "3||"}, "3|0"},
+      {"PHOTO02", 2, {"1||", "2||", "3||"}, "3|0"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.photoId);
+    NewDatabase();
+    std::string delivery = Generate(c.photoId, {"--photo", c.photoId, "--photos", "3", "--no-images"});
+    auto reader = ReaderFor(c.reader);
+    ASSERT_TRUE(ImportXml(*reader, delivery + "/PHOTO/PHOTO.XML"));
+    EXPECT_EQ(Rows("SELECT picinfoid, KeyFlags, FrequencyFlags FROM tPicInfo ORDER BY 1"), c.rows);
+    EXPECT_EQ(Value("SELECT SUM(picnum), SUM(picnumdaihyo) FROM tPicInfoFolder"), c.counts);
   }
 }
 

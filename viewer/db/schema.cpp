@@ -84,7 +84,9 @@ std::vector<TableDef> BuildTables() {
         Text("OldFilmNo"),     Text("OldKomaNo"),      Text("OldOrderNote"),
         Long("FlagsInputChk"), Long("FlagsPrint1"),    Long("FlagsPrint2"),
         Long("FlagsPrint3"),   Long("FlagsXMLExport"), Text("KeyFlags"),
-        Long("viewflag"),      {"pickout", ColumnType::kFlag}}});
+        Long("viewflag"),      {"pickout", ColumnType::kFlag},
+        // "提出頻度写真" of edition 05; empty for every other edition.
+        Text("FrequencyFlags")}});
   tables.push_back({"tPicInfoDra", "ID", false,
                     {Long("ID"), Long("picinfoid"), Long("ViewNo"), Text("DraFileName"),
                      Text("DraFileNameJP"), Text("DraFileTitle"), Text("DraFileTitleRTF"),

@@ -46,6 +46,7 @@ std::unique_ptr<ImportPhotoXml> PhotoReaderFor(int photoCode) {
     case models::Edition::kPhoto01: return std::make_unique<ImportPHOTO01>();
     case models::Edition::kPhoto02: return std::make_unique<ImportPHOTO02>();
     case models::Edition::kPhoto03: return std::make_unique<ImportPHOTO03>();
+    case models::Edition::kPhoto05: return std::make_unique<ImportPHOTO05>();
     default: return nullptr;
   }
 }

@@ -1,6 +1,6 @@
-// The readers of the XML photo file: ImportPHOTO01, ImportPHOTO02 and ImportPHOTO03 read a
-// delivery's PHOTO.XML into the work database. They share every step; what the editions
-// differ in is their element tree and the test of the root, given as data.
+// The readers of the XML photo file: ImportPHOTO01, ImportPHOTO02, ImportPHOTO03 and
+// ImportPHOTO05 read a delivery's PHOTO.XML into the work database. They share every step;
+// what the editions differ in is their element tree and the test of the root, given as data.
 #pragma once
 
 #include <string>
@@ -53,6 +53,11 @@ class ImportPHOTO02 : public ImportPhotoXml {
 class ImportPHOTO03 : public ImportPhotoXml {
  public:
   ImportPHOTO03() : ImportPhotoXml({models::Edition::kPhoto03, false, true}) {}
+};
+
+class ImportPHOTO05 : public ImportPhotoXml {
+ public:
+  ImportPHOTO05() : ImportPhotoXml({models::Edition::kPhoto05, false, true}) {}
 };
 
 }  // namespace rv::import

@@ -168,6 +168,7 @@ constexpr LeafRule kLeafRules[] = {
     {Name::PicInfoNote2, Line<&CPicInfo2::PicInfoNote>},
     {Name::PicInfoNote3, Line<&CPicInfo2::PicInfoNote>},
     {Name::PicKeyFlags, Plain<&CPicInfo2::PicKeyFlags>},
+    {Name::FrequencyFlags, Plain<&CPicInfo2::PicFrequencyFlags>},
 };
 
 StoreLeaf LeafStore(Name name) {

@@ -97,9 +97,9 @@ bool PhotoWriter::InsertPhotoRow(const CPicInfo2& p, const db::FolderPlacement& 
       "[FigFileFlags], [Place], [PlaceRTF], [ShootDate], [ManagedVal], [ManagedValRTF], "
       "[ManagedTableID], [StateNote], [ContractorNote], [OldFlag], [OldFilmNo], [OldKomaNo], "
       "[OldOrderNote], [FlagsInputChk], [FlagsPrint1], [FlagsPrint2], [FlagsPrint3], "
-      "[FlagsXMLExport], [KeyFlags], [viewflag], [pickout]) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, "
+      "[FlagsXMLExport], [KeyFlags], [viewflag], [pickout], [FrequencyFlags]) VALUES (?, ?, ?, ?, "
       "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
-      "?, ?, ?, ?, ?, ?, ?, ?, ?, 0, 0);");
+      "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, 0, ?);");
   insert.BindAll(p.picid, CutToColumn(p.SerialNo), CutToColumn(p.PicFileName),
                  CutToColumn(p.PicFileNameJP), CutToColumn(p.PicFileOrg), p.PicFileSize,
                  p.PicFileWidth, p.PicFileHeight, p.PicFileRotate, CutToColumn(p.MediaNo),
@@ -113,7 +113,8 @@ bool PhotoWriter::InsertPhotoRow(const CPicInfo2& p, const db::FolderPlacement& 
                  p.ManagedTableID, CutToColumn(p.StateNote), CutToColumn(p.ContractorNote),
                  CutToColumn(p.OldFlag), CutToColumn(p.OldFilmNo), CutToColumn(p.OldKomaNo),
                  CutToColumn(p.OldOrderNote), p.FlagsInputChk, p.FlagsPrint1, p.FlagsPrint2,
-                 p.FlagsPrint3, p.FlagsXMLExport, CutToColumn(p.PicKeyFlags));
+                 p.FlagsPrint3, p.FlagsXMLExport, CutToColumn(p.PicKeyFlags),
+                 CutToColumn(p.PicFrequencyFlags));
   return Inserted(insert);
 }
 
