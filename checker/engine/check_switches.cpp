@@ -112,9 +112,10 @@ constexpr SwitchRow kPhotoRows[] = {
     // The 1999 standard asks for photo titles only of a photo album.
     {"PicTitle", Editions({1}), Free(1)},
     {"PicTitle", kEveryEdition, kOn},
-    {"DraTitle", Editions({5, 6, 9, 11}), kOn.Reset(0)},
+    // Edition 05 (code 14) is locked as code 9 is.
+    {"DraTitle", Editions({5, 6, 9, 11, 14}), kOn.Reset(0)},
     {"DraTitle", kEveryEdition, Free(1).Reset(0)},
-    {"ShootDate", Editions({9, 10, 11, 12, 13}), kOn},
+    {"ShootDate", Editions({9, 10, 11, 12, 13, 14}), kOn},
     {"ShootDate", kEveryEdition, Free(1)},
     {"Place DateData KanriText FolderData DraPixels", kEveryEdition, Free(0)},
     {"FolderData2", kEveryEdition, Free(1)},

@@ -6,6 +6,7 @@
 #include "checker/engine/check_photo_b1.h"
 #include "checker/engine/management/management_checkers.h"
 #include "checker/engine/photo/check_photo.h"
+#include "common/models/editions.h"
 
 namespace rv::check {
 namespace {
@@ -36,6 +37,7 @@ constexpr CheckerSlot kCheckers[] = {
     {"CheckPHOTO01", &Create<photo::CheckPHOTO01>},
     {"CheckPHOTO02", &Create<photo::CheckPHOTO02>},
     {"CheckPHOTO03", &Create<photo::CheckPHOTO03>},
+    {"CheckPHOTO05", &Create<photo::CheckPHOTO05>},
     {"CheckPHOTOB1", &Create<CheckPHOTOB1>},
 };
 
@@ -59,6 +61,7 @@ std::string_view SelectPhotoChecker(int /*c*/, int /*d*/, int p) {
   if (p == 1) return "CheckPHOTO01";
   if (OneOf(p, {2, 3, 4, 10})) return "CheckPHOTO02";
   if (OneOf(p, {5, 6, 9, 11, 12, 13})) return "CheckPHOTO03";
+  if (p == models::kPhoto05Code) return "CheckPHOTO05";
   if (OneOf(p, {7, 8})) return "CheckPHOTOB1";
   return {};
 }

@@ -9,6 +9,7 @@
 #include "checker/engine/data_check.h"
 #include "checker/engine/findings.h"
 #include "common/detection/standard_version.h"
+#include "common/models/editions.h"
 #include "common/terminal_progress.h"
 #include "platform/cp932.h"
 #include "platform/files.h"
@@ -84,7 +85,10 @@ std::string JsonReport(const ReportHeader& header, const ErrLogs& findings) {
   for (std::size_t i = 0; i < std::size(codes); ++i)
     json += (i ? ", \"" : "\"") + std::string(codes[i].first) + "\": " +
             std::to_string(codes[i].second);
-  json += "},\n \"counts\": {\"total\": " + std::to_string(findings.Count()) +
+  // Which photo edition the photo file was checked as, so that a reader of the report need not
+  // know the codes.
+  json += "}, \"photoEdition\": " + JsonString(models::PhotoEditionLabel(c.Photo));
+  json += ",\n \"counts\": {\"total\": " + std::to_string(findings.Count()) +
           ", \"management\": " + std::to_string(CountBySource(findings, kManagementFile)) +
           ", \"supplement\": " + std::to_string(CountBySource(findings, kSupplementFile)) +
           ", \"photo\": " + std::to_string(CountBySource(findings, kPhotoFile)) +

@@ -239,7 +239,7 @@ TEST(HeadlessReport, JsonKeepsListOrderAndEscapesText) {
   EXPECT_EQ(JsonReport(header, SampleFindings()),
             "{\"path\": \"/d\", \"mainFile\": \"/d/INDEX_C.XML\", \"photoFile\": \"\",\n"
             " \"codes\": {\"IndexC\": 6, \"IndexD\": 0, \"Photo\": 9, \"Drawing\": 0, "
-            "\"DrawingS\": 0, \"DrawingF\": 0, \"Survey\": 0, \"Boring\": 0},\n"
+            "\"DrawingS\": 0, \"DrawingF\": 0, \"Survey\": 0, \"Boring\": 0}, \"photoEdition\": \"03\",\n"
             " \"counts\": {\"total\": 4, \"management\": 1, \"supplement\": 1, \"photo\": 1},\n"
             " \"findings\": [\n"
             "  {\"severity\": 3, \"number\": 76, \"message\": \"閉じタグ \\\"a\\\"\\u000aがありません。\", "

@@ -251,6 +251,83 @@ TEST_F(PhotoFileChecks, Edition01IsFlatWithThreeDrawingsAtMost) {
   EXPECT_EQ(record->DraFiles.Item(2)->DraFileName, "D2.TIF");
 }
 
+// Edition 05 requires what its DTD makes mandatory whatever the switches, gives its two flags a
+// fixed-value note, and leaves edition 03's files as they were.
+TEST_F(PhotoFileChecks, Edition05RequiresWhatItsDtdRequires) {
+  const std::string photo =
+      "<写真情報><写真ファイル情報><シリアル番号>1</シリアル番号><写真ファイル名>P0000001.JPG"
+      "</写真ファイル名><メディア番号>1</メディア番号></写真ファイル情報><撮影工種区分>"
+      "<写真-大分類>工事</写真-大分類><写真区分>施工状況写真</写真区分><写真タイトル>題</写真タイトル>"
+      "</撮影工種区分><付加情報><参考図ファイル名>D0000001.JPG</参考図ファイル名><参考図タイトル>図"
+      "</参考図タイトル></付加情報><撮影情報><撮影箇所>測点</撮影箇所><撮影年月日>2007-02-01"
+      "</撮影年月日></撮影情報><代表写真>1</代表写真><提出頻度写真>0</提出頻度写真></写真情報>";
+  auto file = [](const std::string& photos, const std::string& id = "PHOTO05.DTD",
+                 const std::string& version = "05") {
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE photodata SYSTEM \"" + id +
+           "\">\n<photodata DTD_version=\"" + version + "\"><基礎情報><写真フォルダ名>PHOTO/PIC"
+           "</写真フォルダ名><適用要領基準>土木202303-01</適用要領基準></基礎情報>" + photos + "</photodata>";
+  };
+  auto without = [&photo](const std::string& part) {
+    std::string text = photo;
+    return text.erase(text.find(part), part.size());
+  };
+  auto replaced = [&photo](const std::string& part, const std::string& by) {
+    std::string text = photo;
+    return text.replace(text.find(part), part.size(), by);
+  };
+  const std::string shootClass =
+      "<撮影工種区分><写真-大分類>工事</写真-大分類><写真区分>施工状況写真</写真区分>"
+      "<写真タイトル>題</写真タイトル></撮影工種区分>";
+  const std::string shooting = "<撮影情報><撮影箇所>測点</撮影箇所><撮影年月日>2007-02-01</撮影年月日></撮影情報>";
+  // Every switch that governs an item the DTD makes mandatory is off.
+  const std::vector<std::pair<std::string, std::string>> off = {
+      kOwn, {"dtchk\\PHOTO", "Bunrui=0"}, {"dtchk\\PHOTO", "PicTitle=0"}, {"dtchk\\PHOTO", "ShootDate=0"},
+      {"dtchk\\PHOTO", "Place=0"}, {"dtchk\\PHOTO", "DraTitle=0"}};
+  auto plus = [&off](std::pair<std::string, std::string> setting) {
+    auto s = off;
+    s.push_back(std::move(setting));
+    return s;
+  };
+  WriteImage(root_ / "PHOTO" / "DRA" / "D0000001.JPG");
+  RunCases({
+      {"clean", 14, file(photo), {}, {}},
+      {"clean, switches off", 14, file(photo), off, {}},
+      {"another version", 14, file(photo, "PHOTO05.DTD", "04"), {}, {"3 1 0 0 DTD バージョンが不明です。"}},
+      {"no classification", 14, file(without(shootClass)), off, {"2 1 1 0 撮影工種区分を記入して下さい。"}},
+      {"no major class", 14, file(without("<写真-大分類>工事</写真-大分類>")), off,
+       {"2 1 1 0 写真-大分類を記入して下さい。"}},
+      {"no title", 14, file(without("<写真タイトル>題</写真タイトル>")), off, {"2 1 1 0 写真タイトルを記入して下さい。"}},
+      {"no drawing title", 14, file(without("<参考図タイトル>図</参考図タイトル>")), off,
+       {"2 1 1 0 参考図タイトルを記入して下さい。"}},
+      {"no drawing file name", 14, file(without("<参考図ファイル名>D0000001.JPG</参考図ファイル名>")), off,
+       {"2 1 1 0 参考図ファイル名を記入して下さい。"}},
+      {"no shooting block", 14, file(without(shooting)), off, {"1 1 1 0 撮影年月日を記入して下さい。"}},
+      {"no shooting block, place required", 14, file(without(shooting)), plus({"dtchk\\PHOTO", "Place=1"}),
+       {"1 1 1 0 撮影箇所、撮影年月日を記入して下さい。"}},
+      {"no shooting date", 14, file(without("<撮影年月日>2007-02-01</撮影年月日>")), off,
+       {"2 1 1 0 撮影年月日を記入して下さい。"}},
+      {"no representative flag", 14, file(without("<代表写真>1</代表写真>")), off, {"2 1 1 0 代表写真を記入して下さい。"}},
+      {"no frequency flag", 14, file(without("<提出頻度写真>0</提出頻度写真>")), {},
+       {"2 1 1 0 提出頻度写真を記入して下さい。"}},
+      {"flags outside 0 and 1", 14, file(replaced("<代表写真>1</代表写真><提出頻度写真>0", "<代表写真>2</代表写真><提出頻度写真>9")), {},
+       {"1 1 1 0 代表写真には '0' または '1' を記入します。", "1 1 1 0 提出頻度写真には '0' または '1' を記入します。"}},
+      {"flags outside 0 and 1, contents off", 14,
+       file(replaced("<代表写真>1</代表写真>", "<代表写真>2</代表写真>")), plus({"dtchk\\PHOTO", "Contents=0"}), {}},
+      {"a repeated flag", 14, file(replaced("<提出頻度写真>0", "<提出頻度写真>1</提出頻度写真><提出頻度写真>0")), {},
+       {"2 1 1 0 提出頻度写真が複数記入されています。"}},
+      {"a repeated shooting block", 14, file(replaced(shooting, shooting + shooting)), {},
+       {"2 1 1 0 撮影情報が複数記入されています。"}},
+      // Edition 03 keeps its switches and knows no frequency flag.
+      {"edition 03, switches off", 9,
+       file(replaced("<代表写真>1</代表写真><提出頻度写真>0</提出頻度写真>", "<代表写真>2</代表写真>"),
+            "PHOTO03.DTD", "03"),
+       off, {}},
+      {"edition 03 without its blocks", 9,
+       file(without(shootClass).erase(without(shootClass).find(shooting), shooting.size()), "PHOTO03.DTD", "03"),
+       off, {"2 1 1 0 '提出頻度写真' は不明なタグ名です。"}},
+  });
+}
+
 // A file cut short gives its parse error alone: no finding or record of the photos before it.
 TEST_F(PhotoFileChecks, AFileCutShortGivesOnlyItsParseError) {
   std::string xml = File02(Photo02("1", "<写真-大分類>謎</写真-大分類>") + Photo02("2", kWorks));

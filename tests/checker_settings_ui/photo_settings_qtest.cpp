@@ -56,7 +56,7 @@ class PhotoSettings : public QObject {
     QTest::addColumn<int>("code");
     QTest::addColumn<int>("shown");
     QTest::newRow("0") << 0 << 9;
-    QTest::newRow("14") << 14 << 9;
+    QTest::newRow("15") << 15 << 9;
     QTest::newRow("-1") << -1 << 9;
     QTest::newRow("13") << 13 << 13;
     QTest::newRow("1") << 1 << 1;
@@ -97,6 +97,21 @@ class PhotoSettings : public QObject {
     window.ModeBox()->click();  // what the standard ticked stays ticked
     QCOMPARE(States(window, {9, 12, 16, 13, 10}), QStringLiteral("ce ce ce -e -e"));
     QVERIFY(window.PixelBox()->isEnabled());
+  }
+
+  // Edition 05 is a standard of its own, locked as code 9 is.
+  void edition05IsShownAndLockedAsCode9() {
+    frmCheckPHOTO window;
+    window.LoadCheckSetting(14);
+    QCOMPARE(window.StandardType(), 14);
+    QCOMPARE(window.EditionText()->text(), QStringLiteral("デジタル写真管理情報基準 PHOTO05"));
+    frmCheckPHOTO code9;
+    code9.LoadCheckSetting(9);
+    const std::initializer_list<int> boxes = {0, 1, 2, 3, 4, 14, 5, 6, 15, 7, 8, 9, 10, 11, 12, 13, 16};
+    QCOMPARE(States(window, boxes), States(code9, boxes));
+    window.ModeBox()->click();
+    code9.ModeBox()->click();
+    QCOMPARE(States(window, boxes), States(code9, boxes));
   }
 
   void standardSettingsLockTheClassBoxes() {

@@ -8,6 +8,7 @@
 #include <random>
 #include <set>
 
+#include "common/models/editions.h"
 #include "common/models/element_names.h"
 #include "platform/cp932.h"
 #include "tools/deliverygen/documents.h"
@@ -97,6 +98,39 @@ const Fault kFaults[] = {
      [](Delivery& d) {
        if (!d.hasPhotoFile) return;
        if (Element* folder = FindDescendant(d.photoFile.root, PhotoFolder)) folder->text = "PHOTO/PICT";
+     }},
+    {{"missing-classification", "the first photo has no classification block (撮影工種区分)"},
+     [](Delivery& d) {
+       if (Element* record = PhotoRecord(d, 0)) RemoveChild(*record, ShootClass);
+     }},
+    {{"missing-shooting-info", "the first photo has no shooting block (撮影情報), the second no shooting date"},
+     [](Delivery& d) {
+       if (Element* record = PhotoRecord(d, 0)) RemoveChild(*record, ShootInfo);
+       if (Element* record = PhotoRecord(d, 1))
+         if (Element* shooting = Find(*record, {ShootInfo})) RemoveChild(*shooting, ShootDate);
+     }},
+    {{"missing-drawing-title", "the first photo's first reference drawing has no title (needs --ref-drawings)"},
+     [](Delivery& d) {
+       if (Element* record = PhotoRecord(d, 0))
+         if (Element* drawing = Find(*record, {DraInfo})) RemoveChild(*drawing, DraFileTitle);
+     }},
+    {{"missing-flags", "the first photo lacks 代表写真 and 提出頻度写真 (edition 05)"},
+     [](Delivery& d) {
+       if (Element* record = PhotoRecord(d, 0)) {
+         RemoveChild(*record, PicKeyFlags);
+         RemoveChild(*record, FrequencyFlags);
+       }
+     }},
+    {{"bad-flags", "the first photo's 代表写真 is \"2\" and its 提出頻度写真 \"9\" (edition 05)"},
+     [](Delivery& d) {
+       SetPhotoItem(d, 0, PicKeyFlags, "2");
+       SetPhotoItem(d, 0, FrequencyFlags, "9");
+     }},
+    {{"wrong-dtd-version", "the photo file's DTD_version is \"04\""},
+     [](Delivery& d) {
+       if (!d.hasPhotoFile) return;
+       for (auto& [name, value] : d.photoFile.root.attributes)
+         if (name == models::kDtdVersionAttribute) value = "04";
      }},
     {{"malformed-main", "the management files are cut off in the middle"},
      [](Delivery& d) {

@@ -14,6 +14,8 @@ constexpr EditionTraits kEdition02{models::Edition::kPhoto02, PicFileInfo, kFile
                                    false};
 constexpr EditionTraits kEdition03{models::Edition::kPhoto03, PicFileInfo, kPhotoFile, true,
                                    false};
+constexpr EditionTraits kEdition05{models::Edition::kPhoto05, PicFileInfo, kPhotoFile, true,
+                                   false};
 
 
 }  // namespace
@@ -65,5 +67,6 @@ bool PhotoChecker::Check() {
 CheckPHOTO01::CheckPHOTO01() : PhotoChecker(kEdition01) {}
 CheckPHOTO02::CheckPHOTO02() : PhotoChecker(kEdition02) {}
 CheckPHOTO03::CheckPHOTO03() : PhotoChecker(kEdition03) {}
+CheckPHOTO05::CheckPHOTO05() : PhotoChecker(kEdition05) {}
 
 }  // namespace rv::check::photo

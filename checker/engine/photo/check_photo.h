@@ -62,4 +62,11 @@ class CheckPHOTO03 : public PhotoChecker {
   CheckPHOTO03();
 };
 
+// Edition 05: edition 03's rules on the items the two share, with what its DTD makes
+// mandatory required whatever the switches.
+class CheckPHOTO05 : public PhotoChecker {
+ public:
+  CheckPHOTO05();
+};
+
 }  // namespace rv::check::photo

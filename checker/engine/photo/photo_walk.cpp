@@ -311,6 +311,7 @@ void PhotoWalk::JudgeChild(const Element& element, const ChildList& children) {
 
 bool PhotoWalk::Required(const Element& element, const ChildList& children) const {
   if (element.required == models::Required::kNo) return false;
+  if (element.required == models::Required::kByPublishedDtd) return true;
   const PresenceRule* rule = PresenceOf(element.name);
   if (rule == nullptr || rule->required == nullptr)
     return element.required == models::Required::kAlways;
@@ -327,10 +328,13 @@ std::string PhotoWalk::MissingMessage(const Element& element) const {
   constexpr std::string_view kFillIn = "を記入して下さい。";
   if (element.name == PhotoInfo && !c_.checker.CheckWizard) return "提出写真が1枚もありません";
   if (element.name == ShootInfo) {
+    const Element* date = element.Child(ShootDate);
+    bool dateRequired = c_.settings.ShootDate ||
+                        (date && date->required == models::Required::kByPublishedDtd);
     std::string items;
     if (c_.settings.Place) items = models::Text(Place);
-    if (c_.settings.Place && c_.settings.ShootDate) items += "、";
-    if (c_.settings.ShootDate) items += models::Text(ShootDate);
+    if (c_.settings.Place && dateRequired) items += "、";
+    if (dateRequired) items += models::Text(ShootDate);
     return items + std::string(kFillIn);
   }
   return std::string(element.Text()) + std::string(kFillIn);

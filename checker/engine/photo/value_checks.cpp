@@ -121,6 +121,21 @@ class MediumRange : public ValueCheck {
   }
 };
 
+// A flag of edition 05 takes one of its few values; the other editions' flags have no list.
+class FlagChoice : public ValueCheck {
+ public:
+  void Check(const Leaf& leaf, PhotoWalk& walk) const override {
+    std::span<const std::string_view> choices = leaf.element.choices;
+    if (!Contents(walk) || choices.empty() ||
+        std::find(choices.begin(), choices.end(), leaf.value) != choices.end())
+      return;
+    std::string listed;
+    for (std::string_view choice : choices)
+      listed += (listed.empty() ? "'" : " または '") + std::string(choice) + "'";
+    walk.Finding(leaf.element, kNote, std::string(leaf.element.Text()) + "には " + listed + " を記入します。");
+  }
+};
+
 class MajorClassList : public ValueCheck {
  public:
   void Check(const Leaf& leaf, PhotoWalk& walk) const override {
@@ -161,6 +176,7 @@ const FileNameCheck kDrawingFileName(&IsDrawingFileName, &IsShortPhotoName, true
 const PatternCheck kLongPhotoName(&IsLongPhotoName);
 const PatternCheck kLongDrawingName(&IsLongPhotoOrDrawingName);
 const MediumRange kMediumRange;
+const FlagChoice kFlagChoice;
 const MajorClassList kMajorClassList;
 const CategoryList kCategoryList;
 
@@ -178,6 +194,7 @@ const ValueCheckRow kValueChecks[] = {
     {DraFileName, &kDrawingFileName},  {DraFileNameJP, &kLongDrawingName},
     {Dra1, &kDrawingFileName},         {Dra2, &kDrawingFileName},
     {Dra3, &kDrawingFileName},         {ShootDate, &kShootingDate},
+    {PicKeyFlags, &kFlagChoice},       {FrequencyFlags, &kFlagChoice},
 };
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "checker/engine/photo/photo_lists.h"
 #include "checker/ui/settings/number_box.h"
 #include "common/detection/version_codes.h"
+#include "common/models/editions.h"
 #include "widgets/window_geometry.h"
 
 namespace rv::checkui {
@@ -212,7 +213,8 @@ QCheckBox* frmCheckPHOTO::Box(std::string_view value) const {
 bool frmCheckPHOTO::Sewage() const { return State(kWorkKind).Shown(); }
 
 void frmCheckPHOTO::LoadCheckSetting(int nType) {
-  int code = nType >= 1 && nType <= 13 ? nType : 9;
+  bool known = (nType >= 1 && nType <= 13) || nType == models::kPhoto05Code;
+  int code = known ? nType : 9;
   SetStandardTypeShown(code, detection::PhotoName(code));
   for (int i : {2, 5, 6, 8}) {
     const Switch& s = kSwitchTable[i];
