@@ -220,6 +220,41 @@ TEST_F(HeadlessCheck, TheSwitchesAWindowShowsAreTheSwitchesTheCheckUses) {
     Run(delivery.string(), out, ReportFormat::kText);
     std::string report = ReadAll(out);
     EXPECT_EQ(report.find(c.line + "\n") != std::string::npos, c.reported) << report;
+// Deliveries of edition 05 as the generator writes them, clean and with each fault, checked as
+// the checker's command line checks them: alone and beside a construction file.
+TEST_F(HeadlessCheck, Edition05DeliveriesCleanAndWithEachFault) {
+  const struct {
+    std::string arguments;
+    int status;
+    std::vector<std::string> findings;  // text report lines
+  } cases[] = {
+      {"--photo PHOTO05", 0, {}},
+      {"--main INDE_C03 --photo PHOTO05 --ref-drawings 1", 0, {}},
+      {"--photo PHOTO05 --fault missing-classification", 1, {"[警告] 撮影工種区分を記入して下さい。"}},
+      {"--photo PHOTO05 --fault missing-shooting-info", 1,
+       {"[注意] 撮影年月日を記入して下さい。", "[警告] 撮影年月日を記入して下さい。"}},
+      {"--photo PHOTO05 --ref-drawings 1 --fault missing-drawing-title", 1, {"[警告] 参考図タイトルを記入して下さい。"}},
+      {"--photo PHOTO05 --fault missing-flags", 1,
+       {"[警告] 代表写真を記入して下さい。", "[警告] 提出頻度写真を記入して下さい。"}},
+      {"--main INDE_C03 --photo PHOTO05 --fault bad-flags", 1,
+       {"[注意] 代表写真には '0' または '1' を記入します。", "[注意] 提出頻度写真には '0' または '1' を記入します。"}},
+      {"--photo PHOTO05 --fault wrong-dtd-version", 1, {"[エラー] DTD バージョンが不明です。"}},
+      {"--photo PHOTO05 --fault missing-item", 1, {"[警告] 写真タイトルを記入して下さい。"}},
+  };
+  int n = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.arguments);
+    fs::path delivery = Generate("p05-" + std::to_string(++n), c.arguments);
+    fs::path json = root_ / ("report" + std::to_string(n) + ".json");
+    EXPECT_EQ(Run(delivery.string(), json), c.status) << errors_.str();
+    EXPECT_NE(ReadAll(json).find("\"Photo\": 14, "), std::string::npos);
+    EXPECT_NE(ReadAll(json).find("\"photoEdition\": \"05\""), std::string::npos);
+    fs::path text = root_ / ("report" + std::to_string(n) + ".txt");
+    Run(delivery.string(), text, ReportFormat::kText);
+    std::vector<std::string> lines;
+    std::istringstream report(ReadAll(text));
+    for (std::string line; std::getline(report, line);) lines.push_back(line);
+    EXPECT_EQ(lines, c.findings);
   }
 }
 
