@@ -36,7 +36,9 @@ TEST(CheckerSelection, ChoosesByTheStandardCodes) {
       {12, 0, 7, "", "", "CheckPHOTOB1"},
       {13, 0, 8, "", "", "CheckPHOTOB1"},
       {14, 0, 11, "", "", "CheckPHOTO03"},
-      {3, 3, 14, "", "", ""},
+      {6, 0, 14, "CheckINDEX_C03", "", "CheckPHOTO05"},
+      {0, 0, 14, "", "", "CheckPHOTO05"},
+      {3, 3, 15, "", "", ""},
       {0, 0, 0, "", "", ""},
   };
   for (const auto& c : cases) {
