@@ -26,6 +26,7 @@
 #include "checker/engine/findings.h"
 #include "checker/ui/wizard_settings.h"
 #include "common/error_report.h"
+#include "common/models/editions.h"
 #include "platform/files.h"
 #include "platform/settings.h"
 #include "widgets/arrow_pointer.h"
@@ -471,6 +472,10 @@ bool frmCheckWizard::DetectionDisplay(const QString& path) {
           break;
         }
     }
+    // A photo file of edition 05 alone names its standard itself.
+    if (standard.isEmpty() && codes.IndexC == 0 && codes.IndexD == 0 &&
+        codes.Photo == models::kPhoto05Code)
+      standard = Q(detected_.PhotoAppliedStandard());
     values_[0]->setText(standard);
     values_[1]->setText(Q(detected_.ContractCode()));
     values_[2]->setText(Q(detected_.ContractName()));

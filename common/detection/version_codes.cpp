@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "common/models/editions.h"
+
 namespace rv::detection {
 
 namespace {
@@ -94,6 +96,11 @@ VersionCodes FromBytes(const std::array<unsigned char, 32>& bytes) {
     *Fields(codes, i) = static_cast<std::int32_t>(value);
   }
   return codes;
+}
+
+bool IsPhotoOnly(const VersionCodes& codes) {
+  if (codes.IndexC == 8 || codes.IndexC == 9) return true;
+  return codes.IndexC == 0 && codes.IndexD == 0 && codes.Photo == models::kPhoto05Code;
 }
 
 std::string_view IndexCName(int code) { return Lookup(kIndexCNames, code); }

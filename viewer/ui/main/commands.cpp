@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "common/models/editions.h"
+
 namespace rv::viewer {
 
 const std::vector<CommandDef>& Commands() {
@@ -148,10 +150,7 @@ bool ViewModeOf(std::string_view key, ViewMode& mode) {
   return false;
 }
 
-bool RecordsRepresentativePhotos(int photoCode) {
-  constexpr int kCodes[] = {5, 6, 9, 11, 12};
-  return Contains(kCodes, photoCode);
-}
+bool RecordsRepresentativePhotos(int photoCode) { return models::RecordsRepresentativePhoto(photoCode); }
 
 std::map<std::string_view, CommandState> CommandStates(const WindowState& state) {
   std::map<std::string_view, CommandState> states;
