@@ -220,6 +220,9 @@ TEST_F(HeadlessCheck, TheSwitchesAWindowShowsAreTheSwitchesTheCheckUses) {
     Run(delivery.string(), out, ReportFormat::kText);
     std::string report = ReadAll(out);
     EXPECT_EQ(report.find(c.line + "\n") != std::string::npos, c.reported) << report;
+  }
+}
+
 // Deliveries of edition 05 as the generator writes them, clean and with each fault, checked as
 // the checker's command line checks them: alone and beside a construction file.
 TEST_F(HeadlessCheck, Edition05DeliveriesCleanAndWithEachFault) {
