@@ -17,7 +17,8 @@ void PrintUsage() {
       "The photo viewer of electronic deliveries.\n"
       "  --import DELIVERY  read the delivery (its folder or a management file) without windows\n"
       "  --database FILE    where the imported photo database is kept; the import log goes to\n"
-      "                     stdout, warnings to stderr (exit 0 imported, 1 stopped, 2 bad arguments)\n"
+      "                     stdout, warnings to stderr (exit 0 imported; 1 incomplete, FILE holds\n"
+      "                     what was read; 2 bad arguments or no standard recognised, no FILE)\n"
       "  --force            replace an existing FILE\n"
       "  --help             this text\n"
       "  --version          the program's version\n");

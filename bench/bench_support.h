@@ -9,6 +9,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -19,6 +21,14 @@
 extern char** environ;
 
 namespace rv::bench {
+
+// A step without which the figures mean nothing (a database write); exits with status 2 when
+// it failed.
+inline void Require(bool done, const char* what) {
+  if (done) return;
+  std::fprintf(stderr, "benchmark: %s failed\n", what);
+  std::exit(2);
+}
 
 // The best wall-clock seconds of rounds runs of work: the least disturbed by the machine.
 inline double BestSeconds(int rounds, const std::function<void()>& work) {

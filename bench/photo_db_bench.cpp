@@ -87,15 +87,15 @@ void FilePhotos(Database& db, int count) {
     rv::sql::Transaction unit(db);
     rv::db::FolderPlacement placement = filer.File(photo.names);
     InsertPhoto(db, serial, photo, placement, filer.TakeViewNo(placement.folderId2));
-    unit.Commit();
+    rv::bench::Require(unit.Commit() == rv::sql::Result::kOk, "commit");
   }
-  import.Commit();
+  rv::bench::Require(import.Commit() == rv::sql::Result::kOk, "commit");
 }
 
 void PlainInserts(Database& db, int count) {
   rv::sql::Transaction all(db);
   for (int serial = 1; serial <= count; ++serial) InsertPhoto(db, serial, MakePhoto(serial), {7, 9}, serial);
-  all.Commit();
+  rv::bench::Require(all.Commit() == rv::sql::Result::kOk, "commit");
 }
 
 // Seconds for work on a fresh database after prepare has run on it, best of kRounds.
@@ -128,9 +128,11 @@ long long PageReadsFilingAndRecounting(int photos) {
   long long reads = -1;
   if (rv::db::CreateDatabase(folder) == rv::db::CreateOutcome::kCreated) {
     Database db;
-    rv::db::OpenWorkDatabase(db, folder + "/picinfo.pvw", rv::sql::OpenMode::kExclusive);
+    rv::bench::Require(
+        rv::db::OpenWorkDatabase(db, folder + "/picinfo.pvw", rv::sql::OpenMode::kExclusive),
+        "open");
     FilePhotos(db, photos);
-    rv::db::RecountFolders(db, rv::db::kXmlFolderLevels);
+    rv::bench::Require(rv::db::RecountFolders(db, rv::db::kXmlFolderLevels), "recount");
     reads = db.PageReads();
   }
   rv::db::DeleteWorkFolder(folder);
@@ -143,8 +145,11 @@ int main() {
   double filed10k = Best([](Database& db) { FilePhotos(db, 10000); });
   double filed50k = Best([](Database& db) { FilePhotos(db, 50000); });
   double floor50k = Best([](Database& db) { PlainInserts(db, 50000); });
-  double recount50k = Best([](Database& db) { rv::db::RecountFolders(db, rv::db::kXmlFolderLevels); },
-                           [](Database& db) { FilePhotos(db, 50000); });
+  double recount50k = Best(
+      [](Database& db) {
+        rv::bench::Require(rv::db::RecountFolders(db, rv::db::kXmlFolderLevels), "recount");
+      },
+      [](Database& db) { FilePhotos(db, 50000); });
   // Page re-reads of filing and recounting: they grow with the photos, not faster, while the
   // file outgrows the page cache.
   for (int photos : {10000, 50000, 200000})

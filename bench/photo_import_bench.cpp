@@ -66,7 +66,8 @@ double Floor(const std::string& folder, const std::string& photoFile, const std:
   std::vector<Rows> rows;
   {
     rv::sql::Database source;
-    source.Open(imported, rv::sql::OpenMode::kReadOnly);
+    rv::bench::Require(source.Open(imported, rv::sql::OpenMode::kReadOnly) == rv::sql::Result::kOk,
+                       "opening the imported database");
     for (const char* table : tables) rows.push_back(ReadRows(source, table));
   }
   rv::sql::Database target;
@@ -83,11 +84,11 @@ double Floor(const std::string& folder, const std::string& photoFile, const std:
           target.Prepare("INSERT INTO " + std::string(tables[t]) + " VALUES (" + marks + ");");
       for (const std::vector<std::string>& row : rows[t]) {
         for (std::size_t c = 0; c < row.size(); ++c) insert.Bind(static_cast<int>(c + 1), row[c]);
-        insert.Run();
+        rv::bench::Require(insert.Run(), "insert");
         insert.Reset();
       }
     }
-    transaction.Commit();
+    rv::bench::Require(transaction.Commit() == rv::sql::Result::kOk, "commit");
   });
 }
 

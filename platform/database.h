@@ -3,7 +3,8 @@
 //
 // Values always travel as bound parameters ("?" in the text, numbered from 1), never inside
 // the statement text. Failures never throw: each call reports a Result, and a statement
-// that could not be prepared is invalid and steps to that failure.
+// that could not be prepared is invalid and steps to that failure. The results of the calls
+// that change the file cannot be dropped unseen: the build rejects an ignored result.
 #pragma once
 
 #include <cstdint>
@@ -65,11 +66,11 @@ class Statement {
   }
 
   // kRow, kDone, or the failure. An invalid statement gives the failure of its preparation.
-  Result Step();
+  [[nodiscard]] Result Step();
   // Steps and tells whether a row is ready.
   bool Next() { return Step() == Result::kRow; }
   // Steps once and tells whether the statement ran to its end without failing.
-  bool Run();
+  [[nodiscard]] bool Run();
   // Makes the statement ready to run again; bindings are cleared.
   void Reset();
 
@@ -103,13 +104,13 @@ class Database {
   // read at once, so a file that is not a database, or one locked by another connection,
   // fails here rather than on the first query; a file that cannot be written fails a
   // writable open with kReadOnly.
-  Result Open(std::string_view path, OpenMode mode);
+  [[nodiscard]] Result Open(std::string_view path, OpenMode mode);
   void Close();
   bool IsOpen() const { return handle_ != nullptr; }
   const std::string& Path() const { return path_; }
 
   // Runs one or more statements that take no parameters.
-  Result Exec(std::string_view sql);
+  [[nodiscard]] Result Exec(std::string_view sql);
   // A new statement; invalid when it cannot be prepared.
   Statement Prepare(std::string_view sql);
   // A statement kept prepared for the life of the connection, reset and unbound: for the
@@ -117,7 +118,7 @@ class Database {
   Statement& Cached(std::string_view sql);
 
   // Trades durability for speed: for scratch files that nobody keeps after a crash.
-  Result FavourSpeedOverDurability();
+  [[nodiscard]] Result FavourSpeedOverDurability();
 
   // The engine's text for the last failure on this connection.
   std::string ErrorMessage() const;
@@ -151,7 +152,7 @@ class Transaction {
 
   // False when the unit could not be begun; Commit then fails too.
   bool IsActive() const { return active_; }
-  Result Commit();
+  [[nodiscard]] Result Commit();
   void Rollback();
 
  private:

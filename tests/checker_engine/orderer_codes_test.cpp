@@ -75,7 +75,7 @@ TEST_F(OrdererCodes, AStoreThatCannotBeReadChangesNothing) {
   sql::Database store;
   ASSERT_EQ(store.Open((root_ / "empty" / kOrdererStoreName).string(), sql::OpenMode::kCreate),
             sql::Result::kOk);
-  store.Exec("CREATE TABLE other (x TEXT);");
+  ASSERT_EQ(store.Exec("CREATE TABLE other (x TEXT);"), sql::Result::kOk);
   store.Close();
   UseDataFolder((root_ / "empty").string());
   EXPECT_EQ(After(kForbiddenChar, "01Z00001"), kForbiddenChar);

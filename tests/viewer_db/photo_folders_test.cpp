@@ -50,7 +50,7 @@ TEST_F(PhotoFolders, PhotosShareFoldersAndCountsCoverOnlyTheirOwnFolder) {
   // An empty category hangs the work type directly under the major class.
   FolderPlacement skipped = File(3, {"工事", "", "舗装工"});
   FolderPlacement none = File(4, {});
-  RecountFolders(db_, kXmlFolderLevels);
+  ASSERT_TRUE(RecountFolders(db_, kXmlFolderLevels));
 
   EXPECT_EQ(first, second);
   EXPECT_EQ(first.folderId1, first.folderId2);

@@ -55,17 +55,17 @@ TEST(SqlResults, AnInnerUnitIsUndoneAloneAndAnUnfinishedUnitRollsBack) {
   };
   {
     Transaction outer(database);
-    database.Exec("INSERT INTO t VALUES ('outer');");
+    ASSERT_EQ(database.Exec("INSERT INTO t VALUES ('outer');"), Result::kOk);
     {
       Transaction inner(database);
-      database.Exec("INSERT INTO t VALUES ('inner');");
+      ASSERT_EQ(database.Exec("INSERT INTO t VALUES ('inner');"), Result::kOk);
     }  // not committed
     EXPECT_EQ(count(), 1);
     EXPECT_EQ(outer.Commit(), Result::kOk);
   }
   {
     Transaction unfinished(database);
-    database.Exec("INSERT INTO t VALUES ('lost');");
+    ASSERT_EQ(database.Exec("INSERT INTO t VALUES ('lost');"), Result::kOk);
   }
   EXPECT_EQ(count(), 1);
   EXPECT_EQ(database.Undos(), 2u);

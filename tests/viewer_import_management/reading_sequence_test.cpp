@@ -1,4 +1,6 @@
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <sstream>
 #include <string>
@@ -7,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include "common/detection/standard_version.h"
+#include "platform/database.h"
+#include "viewer/db/work_folder.h"
 #include "tests/viewer_import_management/import_fixture.h"
 #include "viewer/import/headless_import.h"
 #include "viewer/import/reading_sequence.h"
@@ -201,6 +205,67 @@ TEST_F(ReadingSequence, AWorkFolderThatCannotBeMadeStopsWithTheFolderMessage) {
                            {"提出データを読込む", "フォルダの作成に失敗しました。"}}));
 }
 
+// Makes every insert into one table fail, from the first step of the reading on: the work
+// database is found in the temporary folder and given a trigger that refuses the row.
+class RefusingHost : public ReadingHost {
+ public:
+  RefusingHost(std::string tempFolder, std::string table)
+      : tempFolder_(std::move(tempFolder)), table_(std::move(table)) {}
+  void UpdateInfo(const std::string&, const std::string&) override {
+    if (armed_) return;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(tempFolder_)) {
+      if (entry.path().filename() != "picinfo.pvw") continue;
+      sql::Database database;
+      ASSERT_EQ(database.Open(entry.path().string(), sql::OpenMode::kShared), sql::Result::kOk);
+      ASSERT_EQ(database.Exec("CREATE TRIGGER refuse BEFORE INSERT ON " + table_ +
+                              " BEGIN SELECT RAISE(ABORT, 'refused for the test'); END;"),
+                sql::Result::kOk);
+      armed_ = true;
+    }
+  }
+
+ private:
+  std::string tempFolder_;
+  std::string table_;
+  bool armed_ = false;
+};
+
+TEST_F(ReadingSequence, AFailedInsertEndsTheReaderAndNothingOfItsFileIsKept) {
+  std::string delivery = Generate("d", {"--main", "INDE_C03", "--photos", "3", "--no-images"});
+  detection::StandardVersion detector;
+  ASSERT_TRUE(detector.GetVersion(delivery));
+  struct Case {
+    std::string table;
+    std::string file;         // the reader that failed
+    int managementRows;       // what the database holds afterwards
+    int photos;
+  } cases[] = {
+      {"tManageKosyu", "INDEX_C.XML", 0, 0},  // a child row of the management file
+      {"tManageInfo", "INDEX_C.XML", 0, 0},   // the contract row
+      {"tPicInfo", "PHOTO.XML", 1, 0},        // a photograph: the management file stays
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.table);
+    std::string temp = root_ + "/tmp-" + c.table;
+    std::filesystem::create_directories(temp);
+    RefusingHost host(temp, c.table);
+    ReadingResult result = ReadDelivery(detector, host, temp);
+    EXPECT_TRUE(result.Stopped);
+    EXPECT_EQ(OutcomeOf(result), ReadingOutcome::kIncomplete);
+    EXPECT_EQ(Count(result.FileName, "tManageInfo"), c.managementRows);
+    EXPECT_EQ(Count(result.FileName, "tPicInfo"), c.photos);
+    EXPECT_EQ(result.ManagementRows, c.managementRows);
+    std::string text = ImportLogText(result);
+    EXPECT_EQ(text.rfind("提出データの読込みは終了しましたが以下のエラーがありました。", 0), 0u) << text;
+    EXPECT_NE(text.find(c.file + " の読込み中にデータベースへの書込みに失敗したため、読込みを中止しました。"),
+              std::string::npos) << text;
+    EXPECT_NE(text.find("refused for the test"), std::string::npos) << text;
+    ASSERT_FALSE(warnings_.empty());
+    EXPECT_NE(warnings_.back().second.find("データベースへの書込みに失敗しました。"), std::string::npos);
+    db::DeleteWorkFolder(result.WorkFolder);
+  }
+}
+
 // The headless import with the temporary folder pointed into the test's scratch folder.
 class HeadlessImport : public testing::ImportTest {
  protected:
@@ -260,6 +325,56 @@ TEST_F(HeadlessImport, TheDatabaseIsWrittenWholeOrNotAtAllAndTheWorkFolderGoes) 
   for (const auto& entry : std::filesystem::directory_iterator(root_ + "/out"))
     EXPECT_EQ(entry.path().string().find(".part-"), std::string::npos) << entry.path();
   EXPECT_FALSE(std::filesystem::exists(delivery + "/picinfo.pvw"));
+}
+
+// Deliveries that import nothing or only part: the log says what was read and why not, the
+// exit status says it too, and a delivery no reader could read leaves no database behind.
+TEST_F(HeadlessImport, UnreadDeliveriesSayWhyAndNeverPassForImported) {
+  std::string unknownPhoto = Generate("unknown", {"--photo", "PHOTO09", "--photos", "2", "--no-images"});
+  std::string unknownMain =
+      Generate("unknown-main", {"--main", "INDE_C09", "--photo", "PHOTO09", "--no-images"});
+  std::string wrongVersion = Generate("wrong-version", {"--main", "INDE_C03", "--photos", "2", "--no-images"});
+  {
+    std::string photo = wrongVersion + "/PHOTO/PHOTO.XML";
+    std::ifstream in(photo, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::size_t at = bytes.find("DTD_version=\"03\"");
+    ASSERT_NE(at, std::string::npos);
+    bytes.replace(at, 16, "DTD_version=\"99\"");
+    std::ofstream(photo, std::ios::binary | std::ios::trunc) << bytes;
+  }
+  struct Case {
+    const char* name;
+    std::string delivery;
+    int status;
+    bool written;
+    std::vector<std::string> logged;
+  } cases[] = {
+      {"photo file of an unknown edition", unknownPhoto, 2, false,
+       {"提出データは読込まれませんでした。\n\n", "読込み処理は実行されませんでした",
+        "写真管理ファイル: " + unknownPhoto + "/PHOTO/PHOTO.XML", "ルート要素: photodata",
+        "宣言されたDTD: SYSTEM \"PHOTO09.DTD\"", "適用要領基準: "}},
+      {"management and photo file of unknown editions", unknownMain, 2, false,
+       {"管理ファイル: " + unknownMain + "/INDEX_C.XML", "ルート要素: constdata",
+        "INDE_C09.DTD", "PHOTO09.DTD"}},
+      {"photo file with a DTD_version its reader does not take", wrongVersion, 1, true,
+       {"提出データの読込みは終了しましたが以下のエラーがありました。",
+        "写真管理ファイル「" + wrongVersion + "/PHOTO/PHOTO.XML」から写真は読込まれませんでした: "
+        "DTD_version「99」はこの版の読込みに対応していません。"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::create_directories(root_ + "/out");
+    std::string database = root_ + "/out/" + std::to_string(&c - cases) + ".pvw";
+    std::ostringstream out, errors;
+    EXPECT_EQ(RunHeadlessImport({c.delivery, database, false}, out, errors), c.status) << out.str();
+    EXPECT_EQ(std::filesystem::exists(database), c.written);
+    for (const std::string& line : c.logged)
+      EXPECT_NE(out.str().find(line), std::string::npos) << line << "\n" << out.str();
+    EXPECT_EQ(out.str().find("正常に終了"), std::string::npos);
+    EXPECT_FALSE(errors.str().empty());
+    EXPECT_TRUE(std::filesystem::is_empty(root_ + "/tmp")) << "work folder left behind";
+  }
 }
 
 }  // namespace

@@ -305,8 +305,8 @@ TEST_F(XmlImport, OpeningFailuresAreReportedAndParseFailuresAreNot) {
        [&](ImportPhotoXml& r) {
          std::string path = temp_ / "empty.pvw";
          sql::Database database;
-         database.Open(path, sql::OpenMode::kCreate);
-         database.Exec("CREATE TABLE t (a);");
+         ASSERT_EQ(database.Open(path, sql::OpenMode::kCreate), sql::Result::kOk);
+         ASSERT_EQ(database.Exec("CREATE TABLE t (a);"), sql::Result::kOk);
          r.DatabaseFile = path;
          r.PhotoFile = good;
        },

@@ -103,7 +103,7 @@ int NextPhotoViewNo(sql::Database& database, int folderId) {
   return FirstNumber(last) + 1;
 }
 
-void RecountFolders(sql::Database& database, int deepestLevel) {
+bool RecountFolders(sql::Database& database, int deepestLevel) {
   // One pass over the photos in storage order counts every folder. Counting folder by folder
   // through the folder index would fetch each photo's row for its representative flag in
   // folder order, a page read per photo once the table outgrows the page cache.
@@ -115,6 +115,7 @@ void RecountFolders(sql::Database& database, int deepestLevel) {
     if (photos.Text(1) == "1") ++count.second;
   }
   sql::Transaction transaction(database);
+  bool counted = true;
   for (int level = 1; level <= deepestLevel && level <= kDeepestFolderLevel; ++level) {
     std::vector<int> folderIds;
     sql::Statement folders = database.Prepare(
@@ -127,10 +128,10 @@ void RecountFolders(sql::Database& database, int deepestLevel) {
       sql::Statement& update = database.Cached(
           "UPDATE tPicInfoFolder SET [picnum] = ?, [picnumdaihyo] = ? WHERE [FolderID] = ?;");
       update.BindAll(picnum, picnumdaihyo, folderId);
-      update.Run();
+      counted = update.Run() && counted;
     }
   }
-  transaction.Commit();
+  return counted && transaction.Commit() == sql::Result::kOk;
 }
 
 std::vector<FolderRow> FoldersOfLevel(sql::Database& database, int level) {

@@ -78,7 +78,7 @@ int NextPhotoViewNo(sql::Database& database, int folderId);
 
 // Recomputes "picnum" and "picnumdaihyo" of every folder of levels 1 to deepestLevel from
 // the photos directly in it.
-void RecountFolders(sql::Database& database, int deepestLevel);
+[[nodiscard]] bool RecountFolders(sql::Database& database, int deepestLevel);
 
 struct FolderRow {
   int folderId = 0;

@@ -118,10 +118,18 @@ int RunHeadlessImport(const HeadlessImportRequest& request, std::ostream& out,
   ReadingResult result = ReadDelivery(detector, request.showProgress ? terminal : silent);
   terminal.Clear();
   WorkFolderRemoval removal{result.WorkFolder};
-  out << ImportLogText(result.Log) << std::flush;
-  if (result.Stopped) {
-    errors << "rvvw70: the import stopped; " << request.database << " was not written\n";
-    return 1;
+  out << ImportLogText(result) << std::flush;
+  switch (OutcomeOf(result)) {
+    case ReadingOutcome::kNoDatabase:
+      errors << "rvvw70: the import stopped; " << request.database << " was not written\n";
+      return 1;
+    case ReadingOutcome::kNothingRead:
+      errors << "rvvw70: " << request.delivery << ": no standard recognised, nothing read; "
+             << request.database << " was not written\n";
+      return 2;
+    case ReadingOutcome::kIncomplete:
+    case ReadingOutcome::kImported:
+      break;
   }
   TemporaryBeside temporary(request.database);
   if (!temporary.Fill(result.FileName) || !temporary.MoveTo(request.database)) {
@@ -129,8 +137,9 @@ int RunHeadlessImport(const HeadlessImportRequest& request, std::ostream& out,
            << ": could not be written (no space or no permission in its folder)\n";
     return 1;
   }
-  if (result.ReaderFailed) {
-    errors << "rvvw70: a reader could not open the database; the import is incomplete\n";
+  if (OutcomeOf(result) == ReadingOutcome::kIncomplete) {
+    errors << "rvvw70: the import is incomplete (see the log); " << request.database
+           << " holds what was read\n";
     return 1;
   }
   return 0;

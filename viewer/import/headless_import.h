@@ -16,9 +16,11 @@ struct HeadlessImportRequest {
   bool showProgress = false;  // a progress line on errors, which is a terminal
 };
 
-// Exit status: 0 imported, 1 the import stopped or its database could not be written, 2 the
-// run could not be made (bad arguments, no delivery). The import log goes to out, reasons
-// and the readers' warnings to errors.
+// Exit status: 0 imported; 1 the import is incomplete (a reader failed or stopped, or nothing
+// was stored: FILE holds what was read) or its database could not be made or written; 2 the
+// run could not be made (bad arguments, no delivery, or a delivery whose standard is not
+// recognised, so that no reader ran: FILE is not written). The import log goes to out,
+// reasons and the readers' warnings to errors.
 int RunHeadlessImport(const HeadlessImportRequest& request, std::ostream& out,
                       std::ostream& errors);
 

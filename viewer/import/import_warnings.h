@@ -5,8 +5,13 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace rv::import {
+
+// A row or a commit that failed: the reader undoes its file and stops.
+inline constexpr std::string_view kWriteFailedMessage =
+    "データベースへの書込みに失敗しました。読み込みを中止します。";
 
 using WarningHook = std::function<void(const std::string& title, const std::string& text)>;
 

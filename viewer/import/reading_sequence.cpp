@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "common/models/editions.h"
+#include "platform/database.h"
 #include "platform/files.h"
 #include "viewer/db/photo_database.h"
 #include "viewer/import/import_warnings.h"
@@ -12,6 +13,7 @@
 #include "viewer/import/management/import_index_d.h"
 #include "viewer/import/photo/import_photo_b1.h"
 #include "viewer/import/photo/import_photo_xml.h"
+#include "viewer/import/unread_delivery.h"
 
 namespace rv::import {
 namespace {
@@ -72,6 +74,36 @@ class YieldOnly : public ProgressSink {
   ProgressSink& host_;
 };
 
+// The photo reader's events, with the check point at each of its yields: an interruption the
+// user confirms there aborts the reader, which keeps what it has read so far.
+class InterruptiblePhotoReading : public ProgressSink {
+ public:
+  InterruptiblePhotoReading(ReadingHost& host, ImportPhotoXml& reader)
+      : host_(host), reader_(reader) {}
+  void Progress(double fraction) override { host_.Progress(fraction); }
+  void UpdateInfo(const std::string& line1, const std::string& line2) override {
+    host_.UpdateInfo(line1, line2);
+  }
+  void Yield() override {
+    host_.Yield();
+    if (!interrupted_ && host_.InterruptionConfirmed()) {
+      interrupted_ = true;
+      reader_.Abort();
+    }
+  }
+  bool Interrupted() const { return interrupted_; }
+
+ private:
+  ReadingHost& host_;
+  ImportPhotoXml& reader_;
+  bool interrupted_ = false;
+};
+
+std::int64_t CountRows(sql::Database& database, std::string_view table) {
+  sql::Statement count = database.Prepare("SELECT COUNT(*) FROM " + std::string(table) + ";");
+  return count.Next() ? count.Int(0) : 0;
+}
+
 class Reading {
  public:
   Reading(const detection::StandardVersion& detector, ReadingHost& host)
@@ -83,26 +115,57 @@ class Reading {
     switch (db::CreateDatabase(result_.WorkFolder)) {
       case db::CreateOutcome::kFolderFailed:
         ShowImportWarning(std::string(kWizardCaption), std::string(db::kFolderCreationFailedMessage));
-        return Stop();
+        return NoDatabase();
       case db::CreateOutcome::kDatabaseFailed:
-        return Stop();
+        return NoDatabase();
       case db::CreateOutcome::kCreated:
         break;
     }
     result_.FileName = files::Join(result_.WorkFolder, db::kDatabaseFileName);
-    if (!db::WriteVersionCodes(result_.FileName, codes_)) return Stop();
+    if (!db::WriteVersionCodes(result_.FileName, codes_)) return NoDatabase();
     if (IsBuildingPhotoFolder(codes_.Photo)) {
       ReadBuildingFolder();
     } else {
       ReadFiles();
     }
+    DeliveryStillThere();
+    Conclude();
     return result_;
   }
 
  private:
-  ReadingResult Stop() {
+  ReadingResult NoDatabase() {
     result_.Stopped = true;
+    result_.NoDatabase = true;
     return result_;
+  }
+
+  void Note(const std::string& line) { result_.Log += line + "\n"; }
+
+  // A delivery that disappears (a disc taken out, a folder removed) ends the reading.
+  bool DeliveryStillThere() {
+    if (result_.DeliveryVanished) return false;
+    if (files::FolderExists(result_.MediaDir)) return true;
+    result_.DeliveryVanished = true;
+    result_.Stopped = true;
+    Note("提出データのフォルダ「" + result_.MediaDir +
+         "」が見つからなくなったため、読込みを中止しました。");
+    return false;
+  }
+
+  // What the database holds, and the lines that say what was not imported.
+  void Conclude() {
+    sql::Database database;
+    if (sql::Succeeded(database.Open(result_.FileName, sql::OpenMode::kReadOnly))) {
+      result_.Photos = CountRows(database, "tPicInfo");
+      result_.ManagementRows = CountRows(database, "tManageInfo");
+    }
+    if (result_.ReadersRun == 0 && !result_.Interrupted && !result_.DeliveryVanished) {
+      result_.Log += NothingReadLog(detector_);
+      return;
+    }
+    if (result_.ReadersRun > 0 && result_.Photos == 0 && result_.ManagementRows == 0)
+      Note("写真も工事・業務の管理情報も保存されませんでした。");
   }
 
   void Announce(std::string_view path) {
@@ -114,9 +177,15 @@ class Reading {
   // A check point: false when the user chose to interrupt the reading.
   bool GoesOn() {
     host_.Yield();
-    if (!host_.InterruptionConfirmed()) return true;
-    result_.Log += std::string(kInterruptedLogLine) + "\n";
+    if (!DeliveryStillThere()) return false;
+    if (!host_.InterruptionConfirmed()) return DeliveryStillThere();
+    Interrupt();
     return false;
+  }
+
+  void Interrupt() {
+    result_.Interrupted = true;
+    Note(std::string(kInterruptedLogLine));
   }
 
   int StandardType() const { return codes_.IndexD > 0 ? codes_.IndexD : codes_.IndexC; }
@@ -124,14 +193,31 @@ class Reading {
   // Runs one management or supplement reader; false when its AbortFlag ends the reading.
   template <class Reader>
   bool RunManagementReader(Reader& reader, const std::string& file) {
+    if (!DeliveryStillThere()) return false;
     Announce(file);
     reader.DatabaseFile = files::ShortPathName(result_.FileName);
     reader.StandardType = StandardType();
     reader.SetProgress(host_);
-    if (!reader.ImportXML()) result_.ReaderFailed = true;
+    ++result_.ReadersRun;
+    bool read = reader.ImportXML();
+    if (!read) result_.ReaderFailed = true;
+    NoteFailure(file, read, reader.AbortFlag(), reader.WriteFailure());
     if (!reader.AbortFlag()) return true;
     result_.Stopped = true;
     return false;
+  }
+
+  // The log line of a reader that failed or stopped: a failed write names the row and the
+  // reason; the file's contents were then undone.
+  void NoteFailure(const std::string& input, bool read, bool aborted, const std::string& writeFailure) {
+    std::string name = files::FileNamePart(input);
+    if (!writeFailure.empty())
+      Note(name + " の読込み中にデータベースへの書込みに失敗したため、読込みを中止しました。" + name +
+           " の内容は読込まれていません。(" + writeFailure + ")");
+    else if (aborted)
+      Note(name + " の読込みが途中で終わりました。これ以降のデータは読込まれていません。");
+    else if (!read)
+      Note(name + " を読込めませんでした。");
   }
 
   void ReadBuildingFolder() {
@@ -143,8 +229,11 @@ class Reading {
     reader.DatabaseFile = result_.FileName;
     reader.ImportFolder = folder;
     YieldOnly events(host_);
-    if (!reader.ImportStructrue(events)) result_.ReaderFailed = true;
+    ++result_.ReadersRun;
+    bool read = reader.ImportStructrue(events);
+    if (!read) result_.ReaderFailed = true;
     if (reader.AbortFlag()) result_.Stopped = true;
+    NoteFailure(folder, read, reader.AbortFlag(), reader.WriteFailure());
   }
 
   void ReadFiles() {
@@ -161,14 +250,33 @@ class Reading {
       if (!RunManagementReader(*supplement, supplementFile)) return;
     }
     const std::string& photoFile = detector_.PhotoFilePath();
+    if (!files::IsFile(photoFile)) return;
     std::unique_ptr<ImportPhotoXml> photo = PhotoReaderFor(codes_.Photo);
-    if (!photo || !files::IsFile(photoFile)) return;
+    if (!photo) {
+      // Only worth saying when something else was read: otherwise the whole delivery is
+      // described as not recognised.
+      if (result_.ReadersRun > 0)
+        result_.Log += "写真管理ファイルの要領・基準を認識できなかったため、写真は読込まれませんでした。\n" +
+                       DescribeFile("写真管理ファイル", photoFile, detector_.PhotoAppliedStandard());
+      return;
+    }
     Announce(photoFile);
     if (!GoesOn()) return;
     photo->DatabaseFile = files::ShortPathName(result_.FileName);
     photo->PhotoFile = photoFile;
-    if (!photo->ImportXML(host_)) result_.ReaderFailed = true;
-    if (photo->AbortFlag()) result_.Stopped = true;
+    InterruptiblePhotoReading events(host_, *photo);
+    ++result_.ReadersRun;
+    bool read = photo->ImportXML(events);
+    if (!read) result_.ReaderFailed = true;
+    if (events.Interrupted()) {
+      Interrupt();
+    } else {
+      if (photo->AbortFlag()) result_.Stopped = true;
+      NoteFailure(photoFile, read, photo->AbortFlag(), photo->WriteFailure());
+    }
+    if (!photo->NotImportedReason().empty())
+      Note("写真管理ファイル「" + photoFile + "」から写真は読込まれませんでした: " +
+           photo->NotImportedReason());
   }
 
   const detection::StandardVersion& detector_;
@@ -184,8 +292,25 @@ ReadingResult ReadDelivery(const detection::StandardVersion& detector, ReadingHo
   return Reading(detector, host).Run(tempFolder);
 }
 
+ReadingOutcome OutcomeOf(const ReadingResult& result) {
+  if (result.NoDatabase) return ReadingOutcome::kNoDatabase;
+  if (result.ReadersRun == 0 && !result.Interrupted && !result.DeliveryVanished)
+    return ReadingOutcome::kNothingRead;
+  bool storedSomething = result.Photos > 0 || result.ManagementRows > 0;
+  if (result.Stopped || result.ReaderFailed || result.Interrupted || !storedSomething ||
+      !result.Log.empty())
+    return ReadingOutcome::kIncomplete;
+  return ReadingOutcome::kImported;
+}
+
 std::string ImportLogText(const std::string& log) {
   return std::string(log.empty() ? kReadWithoutErrors : kReadWithErrors) + "\n\n" + log;
+}
+
+std::string ImportLogText(const ReadingResult& result) {
+  if (OutcomeOf(result) == ReadingOutcome::kNothingRead)
+    return std::string(kNothingRead) + "\n\n" + result.Log;
+  return ImportLogText(result.Log);
 }
 
 }  // namespace rv::import

@@ -5,6 +5,7 @@
 // import runs it without windows.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -22,6 +23,7 @@ inline constexpr std::string_view kInterruptedLogLine =
 inline constexpr std::string_view kReadWithoutErrors = "提出データの読込みは正常に終了しました。";
 inline constexpr std::string_view kReadWithErrors =
     "提出データの読込みは終了しましたが以下のエラーがありました。";
+inline constexpr std::string_view kNothingRead = "提出データは読込まれませんでした。";
 
 // What the reading needs of whoever shows it: progress, status lines, pending events, and
 // the user's answer to a cancel request.
@@ -42,7 +44,22 @@ struct ReadingResult {
   bool Stopped = false;
   // Some reader could not prepare the database; the others ran.
   bool ReaderFailed = false;
+  bool NoDatabase = false;   // no work folder, database or standard codes could be made
+  int ReadersRun = 0;        // the readers that were started
+  bool Interrupted = false;  // the user interrupted the reading
+  bool DeliveryVanished = false;
+  std::int64_t Photos = 0;          // photographs the database holds afterwards
+  std::int64_t ManagementRows = 0;  // contract rows it holds afterwards
 };
+
+enum class ReadingOutcome {
+  kImported,    // every reader ran to its end and something was stored
+  kIncomplete,  // readers ran, but stopped, failed, were interrupted or stored nothing
+  kNothingRead, // no reader ran: the delivery's standard was not recognised
+  kNoDatabase,  // the database could not be made
+};
+
+ReadingOutcome OutcomeOf(const ReadingResult& result);
 
 // Runs the reading for a delivery that detector has detected.
 ReadingResult ReadDelivery(const detection::StandardVersion& detector, ReadingHost& host,
@@ -50,5 +67,6 @@ ReadingResult ReadDelivery(const detection::StandardVersion& detector, ReadingHo
 
 // The text shown at the end of the reading: the verdict, a blank line and the log.
 std::string ImportLogText(const std::string& log);
+std::string ImportLogText(const ReadingResult& result);
 
 }  // namespace rv::import

@@ -63,9 +63,18 @@ bool ManagementReader::Import(const std::string& file) {
   ManagementWalk walk(database, *tree, variant, rules_);
   walk.Walk(*document, [this] { return !EventsRunAndNotAborted(); });
   standardTypeName_ = walk.StandardTypeName();
-  walk.SaveContractRow();
-  transaction.Commit();
-  return true;
+  std::string failure = walk.WriteFailure();
+  if (failure.empty() && !walk.SaveContractRow())
+    failure = "tManageInfo: " + database.ErrorMessage();
+  if (failure.empty() && transaction.Commit() != sql::Result::kOk)
+    failure = "commit: " + database.ErrorMessage();
+  if (failure.empty()) return true;
+  // Half a file is not kept: the unit is undone and the readers after this one do not run.
+  transaction.Rollback();
+  abortFlag_ = true;
+  writeFailure_ = failure;
+  Warn(std::string(kWriteFailedMessage) + "\n" + failure);
+  return false;
 }
 
 }  // namespace rv::import

@@ -32,13 +32,16 @@ class ManagementReader {
   void SetProgress(ProgressSink& sink) { sink_ = &sink; }
   void Abort() { abortFlag_ = true; }
   bool AbortFlag() const { return abortFlag_; }
+  // Why the reader stopped writing (the row or commit that failed); empty otherwise.
+  const std::string& WriteFailure() const { return writeFailure_; }
   // The applied standard the file names; empty until it has been read.
   const std::string& StandardTypeName() const { return standardTypeName_; }
 
  protected:
   explicit ManagementReader(const ReaderRules& rules) : rules_(rules) {}
-  // False when the database cannot be prepared, no parser is available or the import was
-  // aborted before writing. A missing or unreadable file writes nothing and is no failure.
+  // False when the database cannot be prepared, no parser is available, the import was
+  // aborted before writing, or a row or the commit failed: then nothing of the file is kept
+  // and AbortFlag is set. A missing or unreadable file writes nothing and is no failure.
   bool Import(const std::string& file);
   // The edition whose tree the reader walks.
   virtual models::Edition EditionRead() const = 0;
@@ -50,6 +53,7 @@ class ManagementReader {
   const ReaderRules& rules_;
   ProgressSink* sink_ = &SilentProgress();
   bool abortFlag_ = false;
+  std::string writeFailure_;
   std::string standardTypeName_;
 };
 

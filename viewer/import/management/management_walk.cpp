@@ -81,7 +81,7 @@ struct Field {
 std::string Bracketed(std::string_view name) { return "[" + std::string(name) + "]"; }
 
 // Table and column names are the program's own; values travel as parameters only.
-bool InsertRow(sql::Database& database, std::string_view table, const std::vector<Field>& fields) {
+[[nodiscard]] bool InsertRow(sql::Database& database, std::string_view table, const std::vector<Field>& fields) {
   std::string columns;
   std::string marks;
   for (const Field& field : fields) {
@@ -159,7 +159,7 @@ bool ManagementWalk::WalkBlock(const xml::Node& node, const Element& definition,
     } else {
       StoreLeaf(*element, child.text);
     }
-    if (stopRequested != nullptr && (*stopRequested)()) return false;
+    if (stopRequested != nullptr && (WriteFailed() || (*stopRequested)())) return false;
   }
   WritePairs(children, definition);
   WriteLists(children);
@@ -197,10 +197,11 @@ void ManagementWalk::WriteLists(const models::Children& children) {
   for (const ListRule& rule : rules_.lists) {
     std::vector<std::string> texts = StoredTexts(children, rule.element);
     for (std::size_t i = 0; i < texts.size(); ++i) {
-      InsertRow(database_, rule.table,
-                {{"ID", NextNumber(rule.table, "ID")},
-                 {rule.column, texts[i]},
-                 {"vno", static_cast<std::int64_t>(i + 1)}});
+      Keep(InsertRow(database_, rule.table,
+                     {{"ID", NextNumber(rule.table, "ID")},
+                      {rule.column, texts[i]},
+                      {"vno", static_cast<std::int64_t>(i + 1)}}),
+           rule.table);
     }
   }
 }
@@ -225,7 +226,7 @@ void ManagementWalk::WritePairs(const models::Children& children, const Element&
       std::vector<Field> fields = {{"ID", id}, {rule.firstColumn, first}};
       if (rule.second != Name::None) fields.push_back({rule.secondColumn, second});
       fields.push_back({"vno", id});
-      InsertRow(database_, rule.table, fields);
+      Keep(InsertRow(database_, rule.table, fields), rule.table);
     }
   }
 }
@@ -245,7 +246,7 @@ void ManagementWalk::WriteFlatRanges(const Element& definition) {
       fields.push_back({column, value});
     }
     fields.push_back({"vno", 1});
-    if (anyValue) InsertRow(database_, range.table, fields);
+    if (anyValue) Keep(InsertRow(database_, range.table, fields), range.table);
   }
 }
 
@@ -259,7 +260,7 @@ void ManagementWalk::WriteSoftwareRecord(const xml::Node& node, const Element& d
     fields.push_back({software.column, value});
   }
   fields.push_back({"vno", 1});
-  if (anyValue) InsertRow(database_, "tManageSoft", fields);
+  if (anyValue) Keep(InsertRow(database_, "tManageSoft", fields), "tManageSoft");
 }
 
 void ManagementWalk::WriteRouteGroup(const xml::Node& node, const Element& definition) {
@@ -278,7 +279,7 @@ void ManagementWalk::WriteRouteGroup(const xml::Node& node, const Element& defin
     std::vector<Field> fields = {{"ID", group}};
     for (const auto& [column, texts] : routeTexts) fields.push_back({column, At(texts, i)});
     fields.push_back({"vno", static_cast<std::int64_t>(i + 1)});
-    InsertRow(database_, "tManageRosen", fields);
+    Keep(InsertRow(database_, "tManageRosen", fields), "tManageRosen");
   }
   std::vector<std::string> names = StoredTexts(children, Name::Rosen);
   if (group == 1 && !rules_.firstRouteNameColumn.empty() && !names.empty())
@@ -287,11 +288,12 @@ void ManagementWalk::WriteRouteGroup(const xml::Node& node, const Element& defin
   for (const RouteCodeTable& codes : kRouteCodeTables) {
     std::vector<std::string> texts = StoredTexts(children, codes.element);
     for (std::size_t i = 0; i < texts.size(); ++i) {
-      InsertRow(database_, codes.table,
-                {{codes.idColumn, NextNumber(codes.table, codes.idColumn)},
-                 {"RosenID", group},
-                 {codes.column, texts[i]},
-                 {"vno", static_cast<std::int64_t>(i + 1)}});
+      Keep(InsertRow(database_, codes.table,
+                     {{codes.idColumn, NextNumber(codes.table, codes.idColumn)},
+                      {"RosenID", group},
+                      {codes.column, texts[i]},
+                      {"vno", static_cast<std::int64_t>(i + 1)}}),
+           codes.table);
     }
   }
 
@@ -317,10 +319,14 @@ void ManagementWalk::WriteRouteGroup(const xml::Node& node, const Element& defin
           fields.push_back({range.columns[p], value});
         }
         fields.push_back({"vno", k});
-        if (anyValue) InsertRow(database_, range.table, fields);
+        if (anyValue) Keep(InsertRow(database_, range.table, fields), range.table);
       }
     }
   }
+}
+
+void ManagementWalk::Keep(bool written, std::string_view table) {
+  if (!written && writeFailure_.empty()) writeFailure_ = std::string(table) + ": " + database_.ErrorMessage();
 }
 
 int ManagementWalk::NextNumber(std::string_view table, std::string_view idColumn) {

@@ -33,7 +33,10 @@ class ManagementWalk {
   void Walk(const xml::Document& document, const std::function<bool()>& stopRequested);
 
   // Writes the contract row: a new row, or the supplement's columns into the first row.
-  bool SaveContractRow();
+  [[nodiscard]] bool SaveContractRow();
+  // The first row that could not be written (table and the engine's reason); the walk ends
+  // at its next check point after it. Empty while every row was written.
+  const std::string& WriteFailure() const { return writeFailure_; }
 
   // The applied standard the file names, once read; empty before.
   const std::string& StandardTypeName() const { return standardTypeName_; }
@@ -53,6 +56,9 @@ class ManagementWalk {
   void WriteSoftwareRecord(const xml::Node& node, const Element& definition);
   void WriteRouteGroup(const xml::Node& node, const Element& definition);
   int NextNumber(std::string_view table, std::string_view idColumn);
+  // Keeps the first failed write.
+  void Keep(bool written, std::string_view table);
+  bool WriteFailed() const { return !writeFailure_.empty(); }
 
   sql::Database& database_;
   const models::ElementTree& tree_;
@@ -61,6 +67,7 @@ class ManagementWalk {
   ContractRow row_;
   std::string standardTypeName_;
   int routeGroups_ = 0;
+  std::string writeFailure_;
 };
 
 }  // namespace rv::import

@@ -9,6 +9,7 @@
 #include "platform/cp932.h"
 #include "platform/files.h"
 #include "viewer/db/photo_folders.h"
+#include "viewer/import/import_warnings.h"
 #include "viewer/import/photo/import_database.h"
 #include "viewer/import/photo/photo_writer.h"
 #include "viewer/import/photo/stored_values.h"
@@ -154,9 +155,9 @@ bool ImportPHOTOB1::ImportStructrue(ProgressSink& progress) {
   std::string folder = files::StripTrailingSeparators(ImportFolder);
   sql::Transaction import(database);
   PhotoWriter writer(database, {.numberDrawings = true, .drawingNoteByLine = true});
-  writer.WriteManageInfo(ConstructionValues(folder));
+  if (!writer.WriteManageInfo(ConstructionValues(folder))) return WriteFailed(writer.Failure());
   if (!HasSubFolder(folder)) {
-    import.Commit();
+    if (import.Commit() != sql::Result::kOk) return WriteFailed("commit: " + database.ErrorMessage());
     return false;
   }
 
@@ -176,15 +177,24 @@ bool ImportPHOTOB1::ImportStructrue(ProgressSink& progress) {
       photo.picid = photoIds.Take();
       photo.SerialNo = std::to_string(photo.picid);
       records::CPicInfo2 record = ToPicInfo2(photo);
-      writer.WritePhoto(record);
+      if (!writer.WritePhoto(record)) return WriteFailed(writer.Failure());
       ++done;
     }
     progress.Yield();
     if (abortFlag_) break;
   }
-  db::RecountFolders(database, db::kDeepestFolderLevel);
-  import.Commit();
+  if (!db::RecountFolders(database, db::kDeepestFolderLevel))
+    return WriteFailed(database.ErrorMessage());
+  if (import.Commit() != sql::Result::kOk) return WriteFailed("commit: " + database.ErrorMessage());
   return true;
+}
+
+bool ImportPHOTOB1::WriteFailed(const std::string& reason) {
+  // The unit of the whole folder is undone when it goes out of scope.
+  abortFlag_ = true;
+  writeFailure_ = reason;
+  ShowImportWarning(MessageTitle, std::string(kWriteFailedMessage) + "\n" + reason);
+  return false;
 }
 
 }  // namespace rv::import

@@ -20,9 +20,15 @@ class ImportPHOTOB1 {
   bool ImportStructrue(ProgressSink& progress = SilentProgress());
   void Abort() { abortFlag_ = true; }
   bool AbortFlag() const { return abortFlag_; }
+  // Why the reader stopped writing (the row or commit that failed); the whole folder is then
+  // undone and AbortFlag set. Empty otherwise.
+  const std::string& WriteFailure() const { return writeFailure_; }
 
  private:
+  bool WriteFailed(const std::string& reason);
+
   bool abortFlag_ = false;
+  std::string writeFailure_;
 };
 
 }  // namespace rv::import

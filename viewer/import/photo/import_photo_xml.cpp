@@ -7,6 +7,7 @@
 #include "platform/database.h"
 #include "platform/xml_stream.h"
 #include "viewer/db/photo_folders.h"
+#include "viewer/import/import_warnings.h"
 #include "viewer/import/photo/import_database.h"
 #include "viewer/import/photo/photo_record.h"
 #include "viewer/import/photo/photo_writer.h"
@@ -29,6 +30,10 @@ bool SameIgnoringCase(std::string_view a, std::string_view b) {
   return true;
 }
 
+std::string ParseFailure(const xml::ParseError& error) {
+  return "XMLとして読めません (" + std::to_string(error.Line) + "行目: " + error.reason + ")";
+}
+
 std::string DtdVersion(const xml::Node& root) {
   for (const xml::Attribute& attribute : root.Attributes()) {
     if (SameIgnoringCase(attribute.Name, models::kDtdVersionAttribute)) return attribute.Value;
@@ -42,27 +47,27 @@ class PhotoWalk {
   PhotoWalk(sql::Database& database, const models::ElementTree& tree)
       : writer_(database, PhotoStoreRules{}), tree_(tree) {}
 
-  void Read(const xml::Node& child) {
+  // False when a row could not be written.
+  [[nodiscard]] bool Read(const xml::Node& child) {
     const Element* element = tree_.Root().Child(child.nodeName());
-    if (!element) return;
+    if (!element) return true;
     switch (element->name) {
       case Name::PhotoKojiInfo:
-        writer_.WriteManageInfo(ReadConstructionValues(child, *element));
-        break;
+        return writer_.WriteManageInfo(ReadConstructionValues(child, *element));
       case Name::PhotoInfo: {
         records::CPicInfo2 photo = ReadPhotoRecord(child, *element, fonts_);
-        writer_.WritePhoto(photo);
-        break;
+        return writer_.WritePhoto(photo);
       }
       case Name::SoftMakerTag:
         if (std::string tag = xml::ElementText(child); !tag.empty()) softTags_.push_back(tag);
-        break;
+        return true;
       default:
-        break;  // the basic and software information are not stored
+        return true;  // the basic and software information are not stored
     }
   }
 
-  void Finish() { writer_.WriteSoftTags(softTags_); }
+  [[nodiscard]] bool Finish() { return writer_.WriteSoftTags(softTags_); }
+  const std::string& WriteFailure() const { return writer_.Failure(); }
 
  private:
   PhotoWriter writer_;
@@ -86,12 +91,15 @@ bool ImportPhotoXml::ImportXML(ProgressSink& progress) {
   // thousands of photographs would hold several hundred megabytes. A fault met late leaves
   // the import uncommitted, so that a broken file imports nothing.
   xml::ChildStream stream;
-  if (!stream.Open(PhotoFile)) return true;
+  if (!stream.Open(PhotoFile)) return NotImported(ParseFailure(stream.parseError()));
 
   xml::Node root = stream.root();
-  if (!root || !tree->IsRootName(root.nodeName(), edition_.rootInCapitals)) return true;
+  if (!root || !tree->IsRootName(root.nodeName(), edition_.rootInCapitals)) {
+    return NotImported("ルート要素「" + (root ? root.nodeName() : std::string()) +
+                       "」はこの版の写真管理ファイルのものではありません。");
+  }
   if (edition_.testsVersion && !models::DtdVersionOfEdition(edition_.edition, DtdVersion(root))) {
-    return true;
+    return NotImported("DTD_version「" + DtdVersion(root) + "」はこの版の読込みに対応していません。");
   }
 
   // One unit for the whole walk keeps the file from being flushed once per photo; each photo
@@ -102,15 +110,23 @@ bool ImportPhotoXml::ImportXML(ProgressSink& progress) {
   std::size_t i = 0;
   for (xml::Node child = stream.Next(); child; child = stream.Next(), ++i) {
     progress.Progress(count > 1 ? double(i) / double(count - 1) : 1.0);
-    if (child.nodeType() == xml::kElement) walk.Read(child);
+    if (child.nodeType() == xml::kElement && !walk.Read(child)) return WriteFailed(walk.WriteFailure());
     progress.Yield();
     if (abortFlag_) break;
   }
-  if (stream.parseError().errorCode != 0) return true;
-  walk.Finish();
-  db::RecountFolders(database, db::kXmlFolderLevels);
-  import.Commit();
+  if (stream.parseError().errorCode != 0) return NotImported(ParseFailure(stream.parseError()));
+  if (!walk.Finish()) return WriteFailed(walk.WriteFailure());
+  if (!db::RecountFolders(database, db::kXmlFolderLevels)) return WriteFailed(database.ErrorMessage());
+  if (import.Commit() != sql::Result::kOk) return WriteFailed("commit: " + database.ErrorMessage());
   return true;
+}
+
+bool ImportPhotoXml::WriteFailed(const std::string& reason) {
+  // The unit of the whole walk is undone when it goes out of scope: half a file is not kept.
+  abortFlag_ = true;
+  writeFailure_ = reason;
+  ShowImportWarning(MessageTitle, std::string(kWriteFailedMessage) + "\n" + reason);
+  return false;
 }
 
 }  // namespace rv::import

@@ -25,19 +25,34 @@ class ImportPhotoXml {
   std::string PhotoFile;     // the photo management file
   std::string MessageTitle;  // caption of the warnings
 
-  // Runs the whole import once. False when the database or the parser could not be opened;
-  // a photo file that is missing or does not parse imports nothing and gives true. Progress
-  // is raised before each child of the root; Yield after it is where Abort takes effect.
+  // Runs the whole import once. False when the database or the parser could not be opened,
+  // or a row or the commit failed; a photo file that is missing or does not parse imports
+  // nothing and gives true. Progress is raised before each child of the root; Yield after it
+  // is where Abort takes effect.
   bool ImportXML(ProgressSink& progress = SilentProgress());
   void Abort() { abortFlag_ = true; }
   bool AbortFlag() const { return abortFlag_; }
+  // Why the reader stopped writing (the row or commit that failed, with the engine's reason);
+  // the whole file is then undone and AbortFlag set. Empty otherwise.
+  const std::string& WriteFailure() const { return writeFailure_; }
+  // Why the file gave no photograph although it exists (unreadable, another edition's root or
+  // DTD_version, broken further on); empty when it was read.
+  const std::string& NotImportedReason() const { return notImported_; }
 
  protected:
   explicit ImportPhotoXml(PhotoEdition edition) : edition_(edition) {}
 
  private:
+  bool WriteFailed(const std::string& reason);
+  bool NotImported(std::string reason) {
+    notImported_ = std::move(reason);
+    return true;
+  }
+
   PhotoEdition edition_;
   bool abortFlag_ = false;
+  std::string notImported_;
+  std::string writeFailure_;
 };
 
 class ImportPHOTO01 : public ImportPhotoXml {

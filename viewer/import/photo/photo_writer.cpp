@@ -52,12 +52,18 @@ PhotoWriter::PhotoWriter(sql::Database& database, PhotoStoreRules rules)
       manageNoteIds_(database, "tPicInfoManageNote", "[ID]"),
       photoNoteIds_(database, "tPicInfoNote", "[ID]") {}
 
+bool PhotoWriter::Failed() {
+  // Read before the unit of work is undone, which clears the engine's message.
+  failure_ = database_.ErrorMessage();
+  return false;
+}
+
 bool PhotoWriter::WriteManageInfo(const ManageValues& values) {
   sql::Transaction unit(database_);
-  if (!unit.IsActive()) return false;
+  if (!unit.IsActive()) return Failed();
   if (db::CountRows(database_, "tManageInfo", "") == 0 &&
       !database_.Prepare("INSERT INTO tManageInfo ([ID]) VALUES (1);").Run()) {
-    return false;
+    return Failed();
   }
   for (const auto& [column, value] : values) {
     // Column names are the program's own; only the value comes from the delivery.
@@ -65,14 +71,14 @@ bool PhotoWriter::WriteManageInfo(const ManageValues& values) {
         "UPDATE tManageInfo SET [" + std::string(column) +
         "] = ? WHERE rowid = (SELECT rowid FROM tManageInfo ORDER BY rowid LIMIT 1);");
     update.Bind(1, value);
-    if (!update.Run()) return false;
+    if (!update.Run()) return Failed();
   }
-  return unit.Commit() == sql::Result::kOk;
+  return unit.Commit() == sql::Result::kOk || Failed();
 }
 
 bool PhotoWriter::WritePhoto(CPicInfo2& photo) {
   sql::Transaction unit(database_);
-  if (!unit.IsActive()) return false;
+  if (!unit.IsActive()) return Failed();
   db::FolderPlacement placement = filer_.File(FolderNamesOf(photo));
   photo.FolderID = placement.folderId2;
   photo.ViewNo = filer_.TakeViewNo(placement.folderId2);
@@ -84,7 +90,7 @@ bool PhotoWriter::WritePhoto(CPicInfo2& photo) {
                  InsertLines("tPicInfoShootNote", shootNoteIds_, photo.picid, photo.ShootNote) &&
                  InsertLines("tPicInfoManageNote", manageNoteIds_, photo.picid, photo.ManagedNote) &&
                  InsertLines("tPicInfoNote", photoNoteIds_, photo.picid, photo.PicInfoNote);
-  return written && unit.Commit() == sql::Result::kOk;
+  return (written && unit.Commit() == sql::Result::kOk) || Failed();
 }
 
 bool PhotoWriter::InsertPhotoRow(const CPicInfo2& p, const db::FolderPlacement& placement) {
@@ -185,7 +191,7 @@ bool PhotoWriter::WriteSoftTags(const std::vector<std::string>& tags) {
   int number = 0;
   for (const std::string& tag : tags) {
     insert.BindAll(ids.Take(), CutToColumn(tag), ++number);
-    if (!Inserted(insert)) return false;
+    if (!Inserted(insert)) return Failed();
   }
   return true;
 }

@@ -48,20 +48,25 @@ class PhotoWriter {
 
   // Stores values into the first "tManageInfo" row (made as row 1 when there is none), in one
   // unit of work; false, with nothing changed, on a database failure.
-  bool WriteManageInfo(const ManageValues& values);
+  [[nodiscard]] bool WriteManageInfo(const ManageValues& values);
 
   // Writes photo (picid and SerialNo already set) in one unit of work: the "tPicInfo" row,
   // filed into its folders, with its drawings and reserve lines. False, with nothing of the
   // photo left behind, on a database failure.
-  bool WritePhoto(records::CPicInfo2& photo);
+  [[nodiscard]] bool WritePhoto(records::CPicInfo2& photo);
 
   // Adds the software tags to "tPicInfoSoft", numbered from 1.
-  bool WriteSoftTags(const std::vector<std::string>& tags);
+  [[nodiscard]] bool WriteSoftTags(const std::vector<std::string>& tags);
+
+  // The engine's reason for the last write that failed.
+  const std::string& Failure() const { return failure_; }
 
   // Files an empty chain of folders (a classification folder without photos).
   void FileFolders(const db::FolderNames& names) { filer_.File(names); }
 
  private:
+  // Keeps the engine's reason; false.
+  bool Failed();
   bool InsertPhotoRow(const records::CPicInfo2& photo, const db::FolderPlacement& placement);
   bool InsertDrawings(const records::CPicInfo2& photo);
   bool InsertDrawingNote(int picinfoid, int drawingNumber, const std::string& note);
@@ -78,6 +83,7 @@ class PhotoWriter {
   IdSequence manageNoteIds_;
   IdSequence photoNoteIds_;
   int drawingsNumbered_ = 0;
+  std::string failure_;
 };
 
 }  // namespace rv::import
