@@ -41,6 +41,16 @@ QStringList MisplacedFolderLines(const QString& folder, const QString& mediumRoo
   return lines;
 }
 
+void CheckMediumLayout(QWidget* owner, const QString& mainFile) {
+  if (mainFile.isEmpty()) return;
+  QString root = OpticalMediumRoot(mainFile);
+  if (root.isEmpty()) return;
+  if (QFileInfo(root).canonicalFilePath() == QFileInfo(mainFile).canonicalPath()) return;
+  frmMediaCheckMsg message(owner);
+  message.SetRootFile(mainFile, root);
+  message.exec();
+}
+
 frmMediaCheckMsg::frmMediaCheckMsg(QWidget* owner)
     : QDialog(owner),
       title_(new QLabel),

@@ -19,6 +19,10 @@ QString OpticalMediumRoot(const QString& path);
 // chain ends with a line "       ・・・など".
 QStringList MisplacedFolderLines(const QString& folder, const QString& mediumRoot);
 
+// Shows frmMediaCheckMsg modally over owner when mainFile lies on an optical disc but not at
+// its root; does nothing otherwise.
+void CheckMediumLayout(QWidget* owner, const QString& mainFile);
+
 class frmMediaCheckMsg : public QDialog {
   Q_OBJECT
 
