@@ -327,8 +327,9 @@ class MainWindowTest : public QObject {
 
   void representativeFilterRebuildsTheTree() {
     Open([](sql::Database& database, detection::VersionCodes& codes) {
-      database.Exec("UPDATE tPicInfo SET KeyFlags = '1' WHERE PicFileName IN ('P0000001.JPG', 'P0000004.JPG');");
-      db::RecountFolders(database, db::kDeepestFolderLevel);
+      QCOMPARE(database.Exec("UPDATE tPicInfo SET KeyFlags = '1' WHERE PicFileName IN ('P0000001.JPG', 'P0000004.JPG');"),
+               sql::Result::kOk);
+      QVERIFY(db::RecountFolders(database, db::kDeepestFolderLevel));
       codes.Photo = 9;
     });
     QVERIFY(Enabled("IDM_DAIHYO"));
