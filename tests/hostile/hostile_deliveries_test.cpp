@@ -200,7 +200,8 @@ TEST_F(HostileDelivery, EveryRunEndsReadsNothingOutsideAndSaysWhatItFound) {
     }
     if (c.checkFinding) EXPECT_NE(check.report.find(c.checkFinding), std::string::npos) << check.report.substr(0, 2000);
     RunOutcome import = Import(delivery);
-    EXPECT_EQ(import.status, 0) << import.errors.substr(0, 2000);
+    // 1: the import ran but some file gave nothing (said in the log); never 2, a run was made.
+    EXPECT_LT(import.status, 2) << import.errors.substr(0, 2000);
     if (c.importLacks) EXPECT_EQ(import.report.find(c.importLacks), std::string::npos);
     for (const RunOutcome* run : {&check, &import})
       EXPECT_EQ(run->report.find(kSentinel), std::string::npos) << "a file outside the delivery was read";

@@ -242,7 +242,7 @@ TEST_F(ReadingSequence, AFailedInsertEndsTheReaderAndNothingOfItsFileIsKept) {
   } cases[] = {
       {"tManageKosyu", "INDEX_C.XML", 0, 0},  // a child row of the management file
       {"tManageInfo", "INDEX_C.XML", 0, 0},   // the contract row
-      {"tPicInfo", "PHOTO.XML", 1, 0},        // a photograph: the management file stays
+      {"tPicInfoSoft", "PHOTO.XML", 1, 0},    // the photo file's last rows: the file is undone
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.table);

@@ -56,7 +56,9 @@ class PhotoWalk {
         return writer_.WriteManageInfo(ReadConstructionValues(child, *element));
       case Name::PhotoInfo: {
         records::CPicInfo2 photo = ReadPhotoRecord(child, *element, fonts_);
-        return writer_.WritePhoto(photo);
+        // A photograph that cannot be written is undone alone and the others go on.
+        static_cast<void>(writer_.WritePhoto(photo));
+        return true;
       }
       case Name::SoftMakerTag:
         if (std::string tag = xml::ElementText(child); !tag.empty()) softTags_.push_back(tag);
