@@ -129,7 +129,8 @@ long long PageReadsFilingAndRecounting(int photos) {
   if (rv::db::CreateDatabase(folder) == rv::db::CreateOutcome::kCreated) {
     Database db;
     rv::bench::Require(
-        rv::db::OpenWorkDatabase(db, folder + "/picinfo.pvw", rv::sql::OpenMode::kExclusive),
+        rv::db::OpenWorkDatabase(db, folder + "/picinfo.pvw", rv::sql::OpenMode::kExclusive) ==
+            rv::sql::Result::kOk,
         "open");
     FilePhotos(db, photos);
     rv::bench::Require(rv::db::RecountFolders(db, rv::db::kXmlFolderLevels), "recount");

@@ -88,7 +88,7 @@ class ImportWizardTest : public QObject {
     construction_ = Fresh("construction", {"--main", "INDE_C03", "--photos", "4", "--no-images"});
     photoOnly_ = Fresh("photo-only", {"--photo", "PHOTO03", "--photos", "2", "--no-images"});
     noPhotoFile_ = Fresh("no-photo", {"--main", "INDE_C03", "--photo", "none"});
-    many_ = Fresh("many", {"--main", "INDE_C03", "--photos", "4000", "--no-images"});
+    many_ = Fresh("many", {"--main", "INDE_C03", "--photos", "20000", "--no-images"});
     unknown_ = Fresh("unknown", {"--photo", "PHOTO09", "--photos", "2", "--no-images"});
   }
 
@@ -321,7 +321,7 @@ class ImportWizardTest : public QObject {
     QCOMPARE(pressed, 1);  // the bar and the status moved while the photographs were read
     QVERIFY(answers.Done());
     long long photos = CountRows(wizard.Result().FileName, "tPicInfo");
-    QVERIFY2(photos > 0 && photos < 4000, qPrintable(QString::number(photos)));
+    QVERIFY2(photos > 0 && photos < 20000, qPrintable(QString::number(photos)));
     QVERIFY(Log(wizard).contains(QStringLiteral("ユーザーにより提出データの読み込みが中断されました。")));
   }
 
