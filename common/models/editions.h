@@ -2,11 +2,76 @@
 // root of each carries. Both programs choose their readers and checkers through these.
 #pragma once
 
+#include <cstdint>
+#include <initializer_list>
 #include <string_view>
 
 #include "common/models/element_tree.h"
 
 namespace rv::models {
+
+// A set of standard codes of one kind of file (the codes run from 0 to 31).
+class CodeSet {
+ public:
+  constexpr CodeSet() = default;
+  constexpr CodeSet(std::initializer_list<int> codes) {
+    for (int code : codes) bits_ |= Bit(code);
+  }
+  static constexpr CodeSet All() { return FromBits(~std::uint32_t{0}); }
+
+  constexpr bool Holds(int code) const { return code >= 0 && code < 32 && (bits_ & Bit(code)) != 0; }
+
+  constexpr CodeSet operator|(CodeSet other) const { return FromBits(bits_ | other.bits_); }
+  constexpr CodeSet operator-(CodeSet other) const { return FromBits(bits_ & ~other.bits_); }
+  constexpr CodeSet operator~() const { return FromBits(~bits_); }
+  friend constexpr bool operator==(CodeSet, CodeSet) = default;
+
+ private:
+  static constexpr std::uint32_t Bit(int code) { return std::uint32_t{1} << code; }
+  static constexpr CodeSet FromBits(std::uint32_t bits) {
+    CodeSet set;
+    set.bits_ = bits;
+    return set;
+  }
+  std::uint32_t bits_ = 0;
+};
+
+// Construction codes (IndexC). The main file of these is read with the edition-02 tree.
+inline constexpr CodeSet kConstructionCodesOfEdition02{1, 2, 4, 5, 15};
+// The main file of these is read with the edition-03 tree (the machinery codes with its
+// machinery rows).
+inline constexpr CodeSet kConstructionCodesOfEdition03{6, 7, 10, 11, 16, 17, 18, 19};
+inline constexpr CodeSet kMachineryConstructionCodes{16, 18};
+inline constexpr CodeSet kSewageAgencyConstructionCodes{17, 19};
+// The expressway company rules (edition 02).
+inline constexpr CodeSet kHighwayConstructionCodes{4, 5, 15};
+// The agriculture ministry's 2005 rules (edition 03).
+inline constexpr CodeSet kAgricultureConstructionCodes{10, 11};
+// A construction code that names a building-photo standard: the delivery is a folder tree.
+inline constexpr CodeSet kBuildingPhotoConstructionCodes{12, 13};
+// A construction code whose main file carries a supplement ("INDEX_CJ.XML").
+inline constexpr CodeSet kConstructionCodesWithSupplement{19};
+
+// Service codes (IndexD).
+inline constexpr CodeSet kServiceCodesOfEdition02{1, 2};
+inline constexpr CodeSet kServiceCodesOfEdition03{4, 5, 10, 11, 12, 13, 14};
+inline constexpr CodeSet kMachineryServiceCodes{12, 13};
+inline constexpr CodeSet kSewageAgencyServiceCodes{14};
+// A service code whose main file carries a supplement ("INDEX_DJ.XML").
+inline constexpr CodeSet kServiceCodesWithSupplement{14};
+
+// A construction or service code that names a photo standard rather than a management one.
+inline constexpr CodeSet kPhotoStandardManagementCodes{8, 9};
+
+// Photo codes.
+inline constexpr CodeSet kPhotoCodesOfEdition01{1};
+inline constexpr CodeSet kPhotoCodesOfEdition02{2, 3, 4, 10};
+inline constexpr CodeSet kPhotoCodesOfEdition03{5, 6, 9, 11, 12, 13};
+// The building-photo standards: a folder tree with text files, no photo file.
+inline constexpr CodeSet kBuildingPhotoCodes{7, 8};
+// The expressway photo rules; they share edition 02 but name their folders as edition 01 does.
+inline constexpr CodeSet kHighwayPhotoCodes{3, 4, 10};
+inline constexpr CodeSet kSewageAgencyPhotoCodes{12, 13};
 
 enum class Edition {
   kNone,
@@ -60,5 +125,8 @@ bool RecordsRepresentativePhoto(int photoCode);
 
 // The folder value an element of the photo tree must hold under this photo code.
 std::string_view FixedValueFor(const ElementTree::Element& element, int photoCode);
+
+// Service codes of the agriculture ministry's rules, its machinery edition included.
+inline constexpr CodeSet kAgricultureServiceCodes{10, 11, 13};
 
 }  // namespace rv::models
