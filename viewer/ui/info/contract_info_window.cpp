@@ -47,9 +47,13 @@ void Colour(QWidget& widget, const QColor& colour) {
 }
 
 // The platform's way of writing money, read from the locale's own rendering of one unit.
-CurrencyStyle CurrencyStyleOf(const QLocale& locale) {
+// Without a locale of its own (the C locale) the program speaks Japanese, and so do its
+// amounts.
+CurrencyStyle CurrencyStyleOf(QLocale locale) {
+  if (locale.language() == QLocale::C) locale = QLocale(QLocale::Japanese, QLocale::Japan);
   QString probe = locale.toCurrencyString(1.0);
   qsizetype first = probe.indexOf(QLatin1Char('1'));
+  if (first < 0) return {};
   qsizetype last = first;
   while (last + 1 < probe.size() && (probe[last + 1].isDigit() ||
                                      probe.mid(last + 1).startsWith(locale.decimalPoint())))
