@@ -118,7 +118,9 @@ QTableView* GridView(InfoGridModel* model, const QString& spokenName, bool numbe
 void FitRows(QTableView& view, int rows) {
   int visible = std::clamp(rows, 1, kMostVisibleGridRows);
   int height = visible * view.verticalHeader()->defaultSectionSize() + 2 * view.frameWidth();
-  if (view.horizontalHeader()->isVisible()) height += view.horizontalHeader()->sizeHint().height();
+  // isHidden, not isVisible: the window is laid out before it is shown.
+  if (!view.horizontalHeader()->isHidden())
+    height += view.horizontalHeader()->sizeHint().height();
   view.setFixedHeight(height);
 }
 
