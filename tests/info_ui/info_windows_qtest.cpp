@@ -113,7 +113,8 @@ class InfoWindowsTest : public QObject {
     opened.contractName = detector.ContractName();
     import::ReadingHost host;
     import::ReadingResult result = import::ReadDelivery(detector, host, root_.path().toStdString());
-    opened.database->Open(result.FileName, sql::OpenMode::kShared);
+    if (opened.database->Open(result.FileName, sql::OpenMode::kShared) != sql::Result::kOk)
+      qFatal("the imported database %s does not open", result.FileName.c_str());
     return opened;
   }
 
