@@ -373,13 +373,13 @@ class ContractInfoWindow::Builder {
     return routes;
   }
 
-  void AddRoutes(const RouteSpec& spec) {
+  void AddRoutes(const RouteSpec& routeSpec) {
     std::vector<Route> routes = ReadRoutes();
     auto* tabs = new QTabBar;
     tabs->setObjectName(QStringLiteral("routeTabs"));
     tabs->setAccessibleName(QStringLiteral("水系-路線"));
     for (std::size_t i = 0; i < routes.size(); ++i) tabs->addTab(QString::number(i + 1));
-    auto* empty = new QLabel(Q(spec.emptyText));
+    auto* empty = new QLabel(Q(routeSpec.emptyText));
     empty->setObjectName(QStringLiteral("noRoutes"));
     tabs->setVisible(!routes.empty());
     empty->setVisible(routes.empty());
@@ -391,8 +391,8 @@ class ContractInfoWindow::Builder {
     auto* form = new QFormLayout(details);
     form->setContentsMargins(0, 0, 0, 0);
     form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
-    QString nameSpoken = Q(SpokenLabel(spec.nameLabel));
-    QLineEdit* code = spec.nameWithCode ? ReadOnlyBox({}, nameSpoken + QStringLiteral(" コード"))
+    QString nameSpoken = Q(SpokenLabel(routeSpec.nameLabel));
+    QLineEdit* code = routeSpec.nameWithCode ? ReadOnlyBox({}, nameSpoken + QStringLiteral(" コード"))
                                         : nullptr;
     QLineEdit* name = ReadOnlyBox({}, nameSpoken);
     auto* nameRow = new QWidget;
@@ -403,7 +403,7 @@ class ContractInfoWindow::Builder {
       nameLayout->addWidget(code);
     }
     nameLayout->addWidget(name);
-    auto* nameLabel = new QLabel(Q(LabelWithAccessKey(spec.nameLabel)));
+    auto* nameLabel = new QLabel(Q(LabelWithAccessKey(routeSpec.nameLabel)));
     nameLabel->setBuddy(code ? code : name);
     form->addRow(nameLabel, nameRow);
     QLineEdit* division = ReadOnlyBox({}, QStringLiteral("現道-旧道区分"));
@@ -420,7 +420,7 @@ class ContractInfoWindow::Builder {
       return std::pair{model, view};
     };
     auto rivers = grid("対象河川コード:", {QString()});
-    auto banks = grid(spec.bankLabel, {QString(), QString()});
+    auto banks = grid(routeSpec.bankLabel, {QString(), QString()});
     auto stations = grid("測点情報:", {QStringLiteral("起点側"), QStringLiteral("終点側")});
     auto posts = grid("距離標情報:", {QStringLiteral("起点側"), QStringLiteral("終点側")});
     pageLayout_->addWidget(details);
@@ -447,7 +447,7 @@ class ContractInfoWindow::Builder {
     QObject::connect(tabs, &QTabBar::currentChanged, details, show);
     show(routes.empty() ? -1 : 0);
     if (routes.empty()) {
-      if (spec.greyedWhenEmpty)
+      if (routeSpec.greyedWhenEmpty)
         details->setEnabled(false);
       else
         details->hide();
