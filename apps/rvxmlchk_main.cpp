@@ -12,13 +12,15 @@
 #include "platform/console.h"
 #include "platform/files.h"
 #include "widgets/error_report_box.h"
+#include "widgets/program_icon.h"
+#include "widgets/translations.h"
 
 namespace {
 
 // Exit status of the headless entry points when the run could not be made.
 constexpr int kCannotRun = 2;
 
-// --detect PATH: 0 when a delivery was recognised, 1 when not, 2 when PATH does not exist.
+// --detect PATH: 0 when a standard was recognised, 1 when not, 2 when PATH does not exist.
 int Detect(const std::string& path) {
   if (!rv::files::PathExists(path)) {
     std::cerr << "RVXMLCHK: " << path << ": no such file or folder\n";
@@ -27,9 +29,9 @@ int Detect(const std::string& path) {
   // A management file stands for the folder that holds it.
   std::string folder = rv::files::IsFile(path) ? rv::files::ParentFolder(path) : path;
   rv::detection::StandardVersion version;
-  bool found = version.GetVersion(folder);
-  std::printf("%s\n", rv::detection::DetectionJson(found, version).c_str());
-  return found ? 0 : 1;
+  version.GetVersion(folder);
+  std::printf("%s\n", rv::detection::DetectionJson(version).c_str());
+  return version.Recognised() ? 0 : 1;
 }
 
 int Report(const rv::apps::CommandLine& line, const std::string& out) {
@@ -48,6 +50,8 @@ int Report(const rv::apps::CommandLine& line, const std::string& out) {
 // The wizard, given the path the user named (empty for none); the program ends with it.
 int Wizard(int argc, char** argv, const std::string& path) {
   QApplication app(argc, argv);
+  rv::widgets::InstallQtTranslations(app);
+  app.setWindowIcon(rv::widgets::ProgramIcon(rv::widgets::Program::kChecker));
   rv::widgets::InstallErrorReportWindows();
   rv::checkui::frmCheckWizard wizard(QString::fromStdString(path));
   QObject::connect(&wizard, &rv::checkui::frmCheckWizard::Closed, &app, &QApplication::quit);

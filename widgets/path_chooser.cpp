@@ -2,6 +2,7 @@
 
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QFileSystemModel>
 #include <QHeaderView>
 #include <QLabel>
@@ -10,6 +11,21 @@
 #include <QVBoxLayout>
 
 namespace rv::widgets {
+namespace {
+
+// The folder to open at: start itself, else its nearest existing parent, else the home folder.
+QString ExistingStart(const QString& start) {
+  QString path = start.trimmed();
+  while (!path.isEmpty() && !QFileInfo::exists(path)) {
+    QString parent = QFileInfo(path).absolutePath();
+    if (parent == path) break;
+    path = parent;
+  }
+  return !path.isEmpty() && QFileInfo::exists(path) ? QFileInfo(path).absoluteFilePath()
+                                                    : QDir::homePath();
+}
+
+}  // namespace
 
 FolderOrFileDialog::FolderOrFileDialog(QWidget* owner, const QString& title,
                                        const QString& start)
@@ -37,8 +53,12 @@ FolderOrFileDialog::FolderOrFileDialog(QWidget* owner, const QString& title,
   layout->addWidget(tree_);
   layout->addWidget(path_);
   layout->addWidget(buttons);
+  // The tree fills in as folders load: the start is shown again once its folder has loaded.
+  connect(model_, &QFileSystemModel::directoryLoaded, this, [this] {
+    if (tree_->currentIndex().isValid()) tree_->scrollTo(tree_->currentIndex());
+  });
   resize(480, 420);
-  SelectPath(start);
+  SelectPath(ExistingStart(start));
 }
 
 QString FolderOrFileDialog::SelectedPath() const { return path_->text().trimmed(); }
@@ -47,6 +67,7 @@ void FolderOrFileDialog::SelectPath(const QString& path) {
   QModelIndex index = model_->index(path);
   if (index.isValid()) {
     tree_->setCurrentIndex(index);
+    tree_->expand(index);
     tree_->scrollTo(index);
   }
   path_->setText(path);

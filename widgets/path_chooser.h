@@ -26,7 +26,8 @@ class FolderOrFileDialog : public QDialog {
   QLineEdit* path_;
 };
 
-// The chosen path; empty when the user cancelled.
+// The chosen path; empty when the user cancelled (the caller then keeps the path it had). The
+// dialog opens at start, or at its nearest existing parent, or at the home folder.
 QString ChooseFolderOrFile(QWidget* owner, const QString& title, const QString& start);
 
 }  // namespace rv::widgets

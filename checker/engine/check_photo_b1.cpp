@@ -6,7 +6,7 @@ namespace rv::check {
 
 bool CheckPHOTOB1::Check() {
   if (files::FolderExists(ImportFolder)) return true;
-  AddFileNotFound(ErrorLogs());
+  ReportFileNotFound();
   return false;
 }
 

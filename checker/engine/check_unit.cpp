@@ -41,21 +41,42 @@ CheckUnit::CheckUnit() = default;
 CheckUnit::~CheckUnit() = default;
 
 bool CheckUnit::CheckStart() {
+  management_ = photo_ = PartState::kAbsent;
   ran_ = StandardTypePhoto == 7 || StandardTypePhoto == 8 ? BuildingPhotoRun() : StandardRun();
-  checkers_.clear();
   return ran_;
 }
 
-void CheckUnit::Abort() {
-  abortFlag_ = true;
-  for (FileChecker* checker : checkers_) checker->Abort();
+bool CheckUnit::Stopped() const {
+  for (PartState part : {management_, photo_})
+    if (part == PartState::kStopped || part == PartState::kNotReached) return true;
+  return false;
 }
 
 std::unique_ptr<FileChecker> CheckUnit::Create(std::string_view name) {
-  std::unique_ptr<FileChecker> checker = name.empty() ? nullptr : CheckerFactory(name);
-  if (checker != nullptr) checkers_.push_back(checker.get());
-  return checker;
+  return name.empty() ? nullptr : CheckerFactory(name);
 }
+
+PartState CheckUnit::RunChecker(FileChecker* checker) {
+  if (checker == nullptr) return PartState::kAbsent;
+  if (AbortFlag()) return PartState::kNotReached;
+  bool read = checker->Check();
+  if (AbortFlag()) return PartState::kStopped;
+  return read ? PartState::kChecked : PartState::kUnread;
+}
+
+namespace {
+
+// The management part's state from its main file and its supplement: a stop in either leaves
+// the part stopped (not reached only when neither began), an unread file leaves it unread.
+PartState Combined(PartState main, PartState supplement) {
+  if (supplement == PartState::kAbsent || main == supplement) return main;
+  if (main == PartState::kAbsent) return supplement;
+  for (PartState stop : {PartState::kStopped, PartState::kNotReached})
+    if (main == stop || supplement == stop) return PartState::kStopped;
+  return PartState::kUnread;
+}
+
+}  // namespace
 
 void CheckUnit::HandOver(FileChecker& checker, const std::string& fileName, int standardType) {
   checker.SetErrorLogs(errorLogs_);
@@ -78,9 +99,9 @@ bool CheckUnit::StandardRun() {
 
   int dateMin = kDateMinUnset, dateMax = kDateMaxUnset, mediaMax = kMediaMaxUnset;
   int indexType = c != 0 ? c : d;
+  if (index != nullptr) HandOver(*index, PathIndex, indexType);
+  PartState main = RunChecker(index.get());
   if (index != nullptr) {
-    HandOver(*index, PathIndex, indexType);
-    index->Check();
     dateMin = index->DateMin;
     dateMax = index->DateMax;
     mediaMax = index->MediaMax;
@@ -89,8 +110,8 @@ bool CheckUnit::StandardRun() {
     HandOver(*supplement, SupplementFile(PathIndex, supplementName), indexType);
     supplement->IndexDateMin = dateMin;
     supplement->IndexDateMax = dateMax;
-    supplement->Check();
   }
+  management_ = Combined(main, RunChecker(supplement.get()));
   if (photo != nullptr) {
     HandOver(*photo, PathPhoto, p);
     photo->PicInfos = &picInfos_;
@@ -98,8 +119,8 @@ bool CheckUnit::StandardRun() {
     photo->DateMax = dateMax;
     photo->MediaMax = mediaMax;
     if (TakesPortal(photoName)) photo->Portal = IsPortal(PortalFlags, c, d);
-    photo->Check();
   }
+  photo_ = RunChecker(photo.get());
   return true;
 }
 
@@ -112,7 +133,7 @@ bool CheckUnit::BuildingPhotoRun() {
   photo->ImportFolder = ResolveImportFolder(PathRoot);
   photo->PicInfos = &picInfos_;
   photo->DateMin = photo->DateMax = photo->MediaMax = 0;
-  photo->Check();
+  photo_ = RunChecker(photo.get());
   return true;
 }
 

@@ -19,6 +19,16 @@ namespace rv::check {
 // that holds exactly one sub-folder stands for that sub-folder.
 std::string ResolveImportFolder(const std::string& folder);
 
+// How far a run got with one part of a delivery: the management part (the main management
+// file and its supplement) or the photo part (the photo file and its photo and drawing files).
+enum class PartState {
+  kAbsent,      // the delivery's standards call for no checker of this part
+  kChecked,     // read and checked to the end
+  kUnread,      // the file could not be read (its finding says why)
+  kStopped,     // the run was stopped while this part was being checked
+  kNotReached,  // the run was stopped before this part
+};
+
 class CheckUnit {
  public:
   CheckUnit();
@@ -34,7 +44,8 @@ class CheckUnit {
   int StandardTypePhoto = 0;
   bool CheckWizard = false;
   int PortalFlags = 0;
-  ProgressSink* Progress = &SilentProgress();  // the checkers report here unchanged
+  // The checkers report here unchanged; its cancel flag stops the run at the next record.
+  ProgressSink* Progress = &ownProgress_;
   CheckPrompts* Prompts = nullptr;
   // Creates the checker classes by name.
   std::unique_ptr<FileChecker> (*CheckerFactory)(std::string_view name) = &CreateChecker;
@@ -43,25 +54,33 @@ class CheckUnit {
   const ErrLogs& ErrorLogs() const { return errorLogs_; }
   records::PicInfo3s& PicInfos() { return picInfos_; }
   const records::PicInfo3s& PicInfos() const { return picInfos_; }
-  bool AbortFlag() const { return abortFlag_; }
+  bool AbortFlag() const { return Progress->Cancelled(); }
 
   // True when at least one checker ran; Ran() tells it again afterwards.
   bool CheckStart();
   bool Ran() const { return ran_; }
   // Stops the checkers of a running CheckStart at their next record.
-  void Abort();
+  void Abort() { Progress->Cancel(); }
+
+  PartState ManagementPart() const { return management_; }
+  PartState PhotoPart() const { return photo_; }
+  // True when the run was stopped before its end: some part was stopped or not reached.
+  bool Stopped() const;
 
  private:
   bool StandardRun();
   bool BuildingPhotoRun();
   std::unique_ptr<FileChecker> Create(std::string_view name);
   void HandOver(FileChecker& checker, const std::string& fileName, int standardType);
+  // Runs one checker unless the run was stopped before it, and tells how far it got.
+  PartState RunChecker(FileChecker* checker);
 
+  ProgressSink ownProgress_;  // when the caller hands over none
   ErrLogs errorLogs_;
   records::PicInfo3s picInfos_;
-  bool abortFlag_ = false;
   bool ran_ = false;
-  std::vector<FileChecker*> checkers_;  // those alive during CheckStart
+  PartState management_ = PartState::kAbsent;
+  PartState photo_ = PartState::kAbsent;
 };
 
 }  // namespace rv::check

@@ -14,21 +14,31 @@ void FileChecker::ReportRuleFindings(RuleCodes codes, int itemNumber) {
   check::ReportRuleFindings(ErrorLogs(), codes, Source(), itemNumber, ItemName(itemNumber));
 }
 
+std::string FileChecker::ShownFileName() const {
+  return files::FileNamePart(ImportFolder.empty() ? FileName : ImportFolder);
+}
+
+void FileChecker::ReportFileNotFound() { AddFileNotFound(ErrorLogs(), Source(), ShownFileName()); }
+
+void FileChecker::ReportUnreadable(const xml::ParseError& error) {
+  AddParseError(ErrorLogs(), Source(), ShownFileName(), error);
+}
+
 bool XmlFileChecker::Check() {
   if (!files::IsFile(FileName)) {
-    AddFileNotFound(ErrorLogs());
+    ReportFileNotFound();
     return false;
   }
   std::unique_ptr<xml::Document> document = xml::CreateXmlDocument();
   if (document == nullptr) {
-    AddParserUnavailable(ErrorLogs());
+    AddParserUnavailable(ErrorLogs(), Source(), ShownFileName());
     return false;
   }
   document->async = false;
   document->resolveExternals = false;
   document->validateOnParse = false;
   if (!document->Load(FileName)) {
-    AddParseError(ErrorLogs(), document->parseError());
+    ReportUnreadable(document->parseError());
     return false;
   }
   return Walk(*document);

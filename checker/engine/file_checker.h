@@ -30,10 +30,12 @@ class FileChecker {
   FileChecker(const FileChecker&) = delete;
   FileChecker& operator=(const FileChecker&) = delete;
 
-  // True when the file could be loaded and walked.
+  // True when the file could be loaded and walked (also when the run was stopped on the way).
   virtual bool Check() = 0;
-  void Abort() { abortFlag_ = true; }
-  bool AbortFlag() const { return abortFlag_; }
+  // The run's cancel flag, which lives in the progress sink: a stop asked for by the user
+  // or by a cancelled question ends the checker at its next record.
+  void Abort() { Progress->Cancel(); }
+  bool AbortFlag() const { return Progress->Cancelled(); }
 
   // The list written into: the checker's own until the driver hands over the run's.
   ErrLogs& ErrorLogs() { return *errorLogs_; }
@@ -51,7 +53,7 @@ class FileChecker {
   int IndexDateMax = kDateMaxUnset;
   records::PicInfo3s* PicInfos = nullptr;  // photo checkers fill one record per photo
   bool Portal = false;            // photo file of a delivery with its own management file
-  ProgressSink* Progress = &SilentProgress();
+  ProgressSink* Progress = &ownProgress_;  // the run's sink, handed over by the driver
   CheckPrompts* Prompts = nullptr;  // nullptr: the headless answers
 
  protected:
@@ -62,11 +64,16 @@ class FileChecker {
   virtual std::string_view ItemName(int itemNumber) const = 0;
   // Findings for a set of rule codes about one item.
   void ReportRuleFindings(RuleCodes codes, int itemNumber);
+  // The findings about a file that could not be read, in this checker's list.
+  void ReportFileNotFound();
+  void ReportUnreadable(const xml::ParseError& error);
+  // The name of the file (or folder) checked, as findings about it name it.
+  std::string ShownFileName() const;
 
  private:
+  ProgressSink ownProgress_;  // until the driver hands over the run's
   ErrLogs ownLogs_;
   ErrLogs* errorLogs_ = &ownLogs_;
-  bool abortFlag_ = false;
 };
 
 // A checker of one XML management file. Check writes the file-level findings (file missing,

@@ -16,18 +16,36 @@ ErrLog& AddFinding(ErrLogs& logs, int severity, std::string message, int source,
   return log;
 }
 
-void AddFileNotFound(ErrLogs& logs) {
-  AddFinding(logs, kError, "ファイルが見つかりません。", kFileLevel).ErrNumber = ENOENT;
+namespace {
+
+// 「PHOTO.XML」, or nothing for a file without a name (a delivery that lacks it).
+std::string Quoted(std::string_view fileName) {
+  return fileName.empty() ? std::string() : "「" + std::string(fileName) + "」";
 }
 
-void AddParserUnavailable(ErrLogs& logs) {
-  AddFinding(logs, kError, "XML ファイルの読み込み準備に失敗しました。", kFileLevel);
+}  // namespace
+
+void AddFileNotFound(ErrLogs& logs, int source, std::string_view fileName) {
+  AddFinding(logs, kError, "ファイル" + Quoted(fileName) + "が見つかりません。", source).ErrNumber =
+      ENOENT;
 }
 
-void AddParseError(ErrLogs& logs, const xml::ParseError& error) {
-  AddFinding(logs, kError, error.reason, kFileLevel, static_cast<int>(error.Line),
-             static_cast<int>(error.linepos))
-      .ErrNumber = static_cast<std::int32_t>(error.errorCode);
+void AddParserUnavailable(ErrLogs& logs, int source, std::string_view fileName) {
+  AddFinding(logs, kError,
+             "ファイル" + Quoted(fileName) + "を読み込めません。XML ファイルの読み込み準備に失敗しました。",
+             source);
+}
+
+void AddParseError(ErrLogs& logs, int source, std::string_view fileName,
+                   const xml::ParseError& error) {
+  std::string message = "ファイル" + Quoted(fileName) + "を読み込めません。" +
+                        std::to_string(error.Line) + " 行目 " + std::to_string(error.linepos) +
+                        " 文字目で XML の書式が正しくありません。";
+  if (!error.reason.empty()) message += "（詳細: " + error.reason + "）";
+  ErrLog& finding = AddFinding(logs, kError, std::move(message), source);
+  finding.SrcID4 = static_cast<std::int32_t>(error.Line);
+  finding.SrcID5 = static_cast<std::int32_t>(error.linepos);
+  finding.ErrNumber = static_cast<std::int32_t>(error.errorCode);
 }
 
 void ReportRuleFindings(ErrLogs& logs, RuleCodes codes, int source, int itemNumber,

@@ -11,7 +11,7 @@
 
 namespace rv::check {
 
-// Where a finding comes from (SrcID1). File-level findings count in no per-source count.
+// Where a finding comes from (SrcID1). Findings of source 0 belong to no list.
 enum Source : int {
   kFileLevel = 0,
   kPhotoFile = 1,
@@ -22,9 +22,15 @@ enum Source : int {
 ErrLog& AddFinding(ErrLogs& logs, int severity, std::string message, int source, int id2 = 0,
                    int id3 = 0);
 
-void AddFileNotFound(ErrLogs& logs);        // "ファイルが見つかりません。"
-void AddParserUnavailable(ErrLogs& logs);  // "XML ファイルの読み込み準備に失敗しました。"
-void AddParseError(ErrLogs& logs, const xml::ParseError& error);
+// A file that could not be read is a finding of the list its contents would have gone to
+// (source), naming the file (fileName, its name without the folder), so that neither the
+// summary nor a report list passes over a file that was never read. A parse error keeps the
+// parser's line and position as SrcID4 and SrcID5, its code as ErrNumber and its own words as
+// detail at the end of the message.
+void AddFileNotFound(ErrLogs& logs, int source, std::string_view fileName);
+void AddParserUnavailable(ErrLogs& logs, int source, std::string_view fileName);
+void AddParseError(ErrLogs& logs, int source, std::string_view fileName,
+                   const xml::ParseError& error);
 
 // One finding per reportable code in codes, in increasing order of the codes, each with the
 // code's severity and message for itemName, from source about item itemNumber. Codes that

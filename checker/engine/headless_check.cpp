@@ -8,6 +8,7 @@
 
 #include "checker/engine/data_check.h"
 #include "checker/engine/findings.h"
+#include "checker/engine/run_outcome.h"
 #include "common/detection/standard_version.h"
 #include "common/models/editions.h"
 #include "common/terminal_progress.h"
@@ -35,20 +36,6 @@ std::string JsonString(std::string_view text) {
   }
   return json + "\"";
 }
-
-// The run's events drawn as the progress line of a terminal.
-class TerminalEvents : public DataCheckEvents {
- public:
-  explicit TerminalEvents(std::ostream& out) : line_(out) {}
-  void UpdateProgress(float fraction) override { line_.Progress(fraction); }
-  void UpdateStatus(const std::string& status1, const std::string& status2) override {
-    line_.UpdateInfo(status1, status2);
-  }
-  void Clear() { line_.Clear(); }
-
- private:
-  TerminalProgress line_;
-};
 
 bool LiesInside(const std::string& path, const std::string& folder) {
   std::error_code error;
@@ -88,7 +75,13 @@ std::string JsonReport(const ReportHeader& header, const ErrLogs& findings) {
   // Which photo edition the photo file was checked as, so that a reader of the report need not
   // know the codes.
   json += "}, \"photoEdition\": " + JsonString(models::PhotoEditionLabel(c.Photo));
-  json += ",\n \"counts\": {\"total\": " + std::to_string(findings.Count()) +
+  json += std::string(",\n \"checked\": ") + (header.checked ? "true" : "false");
+  if (!header.checked) json += ", \"reason\": " + JsonString(header.reason);
+  json += std::string(", \"complete\": ") +
+          (header.checked && header.notChecked.empty() ? "true" : "false") + ", \"notChecked\": [";
+  for (std::size_t i = 0; i < header.notChecked.size(); ++i)
+    json += (i ? ", " : "") + JsonString(header.notChecked[i]);
+  json += "],\n \"counts\": {\"total\": " + std::to_string(findings.Count()) +
           ", \"management\": " + std::to_string(CountBySource(findings, kManagementFile)) +
           ", \"supplement\": " + std::to_string(CountBySource(findings, kSupplementFile)) +
           ", \"photo\": " + std::to_string(CountBySource(findings, kPhotoFile)) +
@@ -123,46 +116,43 @@ int RunHeadlessCheck(const HeadlessRequest& request, std::ostream& errors) {
     errors << "RVXMLCHK: --report needs a report file and a delivery path\n";
     return 2;
   }
-  if (!files::PathExists(request.path)) {
-    errors << "RVXMLCHK: " << request.path << ": no such file or folder\n";
-    return 2;
-  }
+  bool pathExists = files::PathExists(request.path);
   std::string folder = files::IsFile(request.path) ? files::ParentFolder(request.path)
                                                     : files::StripTrailingSeparators(request.path);
-  if (request.out != "-" && LiesInside(request.out, folder)) {
+  if (pathExists && request.out != "-" && LiesInside(request.out, folder)) {
     errors << "RVXMLCHK: " << request.out << ": the report may not be written into the delivery\n";
     return 2;
   }
   detection::StandardVersion detected;
-  if (!detected.GetVersion(folder)) {
-    errors << "RVXMLCHK: " << request.path << ": no delivery found\n";
-    return 2;
-  }
+  bool found = pathExists && detected.GetVersion(folder);
+  ReportHeader header{folder, detected.MainFilePath(), detected.PhotoFilePath(), detected.Codes()};
+  header.reason = WhyNotChecked(pathExists, found, detected);
 
   HeadlessPrompts prompts;
-  TerminalEvents progress(errors);
+  TerminalProgress progress(errors);
   DataCheck check;
-  if (request.showProgress) check.SetEvents(&progress);
-  check.SetPrompts(&prompts);
-  check.StandardTypeIndexC = detected.Codes().IndexC;
-  check.StandardTypeIndexD = detected.Codes().IndexD;
-  check.StandardTypePhoto = detected.Codes().Photo;
-  check.StartonChkWizard(nullptr, folder, detected);
-  progress.Clear();
-  const CheckUnit* run = check.Run();
-  bool ran = run != nullptr && run->Ran();
-
-  ReportHeader header{folder, detected.MainFilePath(), detected.PhotoFilePath(), detected.Codes()};
+  if (header.reason.empty()) {
+    if (request.showProgress) check.SetProgress(&progress);
+    check.SetPrompts(&prompts);
+    check.StandardTypeIndexC = detected.Codes().IndexC;
+    check.StandardTypeIndexD = detected.Codes().IndexD;
+    check.StandardTypePhoto = detected.Codes().Photo;
+    check.StartonChkWizard(folder, detected);
+    progress.Clear();
+    if (!check.Run()->Ran()) header.reason = kNoCheckerForStandards;
+  }
+  header.checked = header.reason.empty();
+  if (header.checked) header.notChecked = UncheckedPartKeys(*check.Run());
   const ErrLogs empty;
-  const ErrLogs& findings = run != nullptr ? run->ErrorLogs() : empty;
+  const ErrLogs& findings = header.checked ? check.Run()->ErrorLogs() : empty;
   std::string report = request.format == ReportFormat::kJson ? JsonReport(header, findings)
                                                               : TextReport(findings);
   if (!WriteReport(request.out, report)) {
     errors << "RVXMLCHK: " << request.out << ": the report could not be written\n";
     return 2;
   }
-  if (!ran) {
-    errors << "RVXMLCHK: no check is available for the standards of this delivery\n";
+  if (!header.checked) {
+    errors << "RVXMLCHK: " << request.path << ": no check was made: " << header.reason << "\n";
     return 2;
   }
   return findings.Count() == 0 ? 0 : 1;

@@ -5,6 +5,8 @@
 
 #include <iosfwd>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "checker/engine/check_unit.h"
 #include "common/detection/version_codes.h"
@@ -29,6 +31,11 @@ struct ReportHeader {
   std::string mainFile;
   std::string photoFile;
   detection::VersionCodes codes;
+  // Whether a check was made; when not, why. A stopped run names the parts it left
+  // unchecked ("management", "photo") and is not complete.
+  bool checked = true;
+  std::string reason;
+  std::vector<std::string_view> notChecked;
 };
 
 std::string JsonReport(const ReportHeader& header, const ErrLogs& findings);

@@ -1,30 +1,27 @@
 // The check wizard, the window of the checker program: six pages from the choice of a
 // delivery through its detection, the choice of checks and the run, to the summary from
-// which the report opens. The program ends when the wizard closes.
+// which the report opens. The program ends when the wizard closes. The pages are built in
+// wizard_pages, their texts in detection_display and run_summary; this class wires them.
 #pragma once
 
+#include <QTimer>
 #include <QWidget>
 
-#include <array>
 #include <memory>
 
 #include "checker/engine/data_check.h"
 #include "checker/ui/data_check_report.h"
 #include "checker/ui/prompts.h"
+#include "checker/ui/run_progress.h"
+#include "checker/ui/run_summary.h"
+#include "checker/ui/wizard_pages.h"
 #include "common/detection/standard_version.h"
 
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPlainTextEdit;
-class QProgressBar;
 class QPushButton;
-class QRadioButton;
-class QStackedWidget;
 
 namespace rv::checkui {
 
-class frmCheckWizard : public QWidget, public check::ICheckOwner {
+class frmCheckWizard : public QWidget {
   Q_OBJECT
 
  public:
@@ -35,14 +32,8 @@ class frmCheckWizard : public QWidget, public check::ICheckOwner {
   int CurrentPage() const;  // 1 to 6
   // The facade of the run, made when first needed.
   check::DataCheck* Facade();
-
-  // check::ICheckOwner
-  void UpdateProgress(float fraction) override;
-  void UpdateStatus(const std::string& status1, const std::string& status2) override;
-  bool QuestionCancel() override;
-  bool Canceled() const override { return userCancel_; }
-  void SetCanceled(bool canceled) override { userCancel_ = canceled; }
-  void Refresh() override { repaint(); }
+  // The report window of the last run, or nullptr before it is first shown.
+  frmDataCheckReport* Report() const { return report_; }
 
  signals:
   void Closed();
@@ -52,15 +43,8 @@ class frmCheckWizard : public QWidget, public check::ICheckOwner {
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
-  class Events;
-
-  QWidget* BuildStartPage();
-  QWidget* BuildSourcePage();
-  QWidget* BuildChoicePage();
-  QWidget* BuildConfirmPage();
-  QWidget* BuildRunPage();
-  QWidget* BuildSummaryPage();
-
+  void ConnectPages();
+  void PutButtonsLastInTabOrder();
   void EnterPage(int page);
   bool DetectionDisplay(const QString& path);
   void ChooseSource();
@@ -69,41 +53,25 @@ class frmCheckWizard : public QWidget, public check::ICheckOwner {
   void ApplyStandardSettings();
   QString ConfirmationText() const;
   void Run();
-  QString RunSummary();
+  RunFacts CollectRunFacts() const;
   void ShowSummary();
-  void ShowReport(const char* list);
+  void ShowReport(int listType);
   void CancelPressed();
   bool OnlyService() const;
 
   detection::StandardVersion detected_;
-  std::unique_ptr<Events> events_;
-  ReportWindows reportWindows_;
   WizardPrompts prompts_;
   std::unique_ptr<check::DataCheck> facade_;
+  std::unique_ptr<RunProgress> progress_;  // the sink of the run under way or last made
+  frmDataCheckReport* report_ = nullptr;   // a window of its own, owned as a child
   bool startedWithPath_ = false;
   bool userCancel_ = false;
   bool finished_ = false;
   bool running_ = false;
-  QString resultText_;
+  std::string notCheckedReason_;  // why the last run was not made; empty when it was
 
-  QStackedWidget* pages_;
-  QLineEdit* txtPath_;
-  QGroupBox* fraXml_;
-  std::array<QLabel*, 5> captions_;
-  std::array<QLabel*, 5> values_;
-  QRadioButton* optStandard_;
-  QRadioButton* optCustom_;
-  QPushButton* cmdIndexSettings_;
-  QPushButton* cmdPhotoSettings_;
-  QPlainTextEdit* txtConfirm_;
-  QLabel* lblStatus1_;
-  QLabel* lblStatus2_;
-  QProgressBar* prgProgress_;
-  QLabel* lblSummary_;
-  QPushButton* cmdIndexReport_;
-  QPushButton* cmdPhotoReport_;
-  QLabel* lblIndexResult_;
-  QLabel* lblPhotoResult_;
+  WizardPages p_;
+  QTimer detectTyped_;  // detects a typed path once the typing pauses
   QPushButton* cmdBack_;
   QPushButton* cmdNext_;
   QPushButton* cmdCancel_;

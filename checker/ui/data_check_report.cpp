@@ -11,14 +11,17 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QSaveFile>
+#include <QStandardPaths>
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QTableView>
+#include <QTimer>
 #include <QToolBar>
 
 #include <algorithm>
 
 #include "checker/engine/findings.h"
+#include "checker/ui/run_summary.h"
 #include "checker/ui/set_cols.h"
 #include "common/error_report.h"
 #include "platform/cp932.h"
@@ -102,7 +105,7 @@ frmDataCheckReport::frmDataCheckReport(QWidget* owner)
     action->setObjectName(key);
     return action;
   };
-  addTool("CLOSE", QStringLiteral("閉じる"), [this] { close(); });
+  addTool("CLOSE", QStringLiteral("閉じる"), [this] { close(); })->setShortcut(Qt::Key_Escape);
   jump_ = addTool("JUMP", QStringLiteral("ジャンプ"), [this] { JumpToCurrent(); });
   feature_->setObjectName("FEATURE");
   feature_->addItems({QStringLiteral("工事情報"), QStringLiteral("写真情報")});
@@ -186,6 +189,9 @@ void frmDataCheckReport::BuildPhotoColumns() {
 void frmDataCheckReport::SetRun(bool checkWizard, check::CheckUnit& run) {
   checkWizard_ = checkWizard;
   run_ = &run;
+  // A service delivery's management part is named 業務 wherever the construction's is 工事.
+  kind_ = Q(ManagementKind(run.StandardTypeIndexC == 0 && run.StandardTypeIndexD != 0));
+  feature_->setItemText(kManagementList, kind_ + QStringLiteral("情報"));
   jump_->setEnabled(!checkWizard);
   panels_[0]->setText(checkWizard
                           ? QString()
@@ -221,21 +227,15 @@ void frmDataCheckReport::CreateLog() {
     }
   }
   int rows = KojiErrorsCount(), photos = PicErrorsCount();
-  panels_[1]->setText(rows > 0 ? QStringLiteral("工事 ") + Grouped(rows) + QStringLiteral(" 件")
+  panels_[1]->setText(rows > 0 ? kind_ + " " + Grouped(rows) + QStringLiteral(" 件")
                                : QString());
   panels_[2]->setText(photos > 0 ? QStringLiteral("写真 ") + QString::number(photos) +
                                        QStringLiteral(" 件")
                                  : QString());
 }
 
-void frmDataCheckReport::ShowModeless(check::ICheckOwner& owner) {
-  auto* window = dynamic_cast<QWidget*>(&owner);
-  if (window == nullptr) {
-    QMessageBox::warning(nullptr, QStringLiteral("提出データチェック"),
-                         QStringLiteral("オーナーフォームの型が違います。"));
-    return;
-  }
-  if (parentWidget() != window) setParent(window, Qt::Window);
+void frmDataCheckReport::ShowModeless() {
+  if (isMinimized()) showNormal();
   show();
   raise();
   activateWindow();
@@ -278,12 +278,15 @@ void frmDataCheckReport::SaveSelection() {
     return;
   }
   QFileDialog dialog(this, ListType() == kManagementList
-                               ? QStringLiteral("工事情報のチェックリスト保存")
+                               ? kind_ + QStringLiteral("情報のチェックリスト保存")
                                : QStringLiteral("写真情報のチェックリスト保存"));
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setNameFilters({QStringLiteral("CSV ファイル (*.CSV)"),
                          QStringLiteral("すべてのファイル (*.*)")});
   dialog.setDefaultSuffix("CSV");
+  // Never inside the delivery, where the report may not go: the last report's folder, or the
+  // user's documents.
+  dialog.setDirectory(SaveFolder());
   if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
     SaveSelectionTo(dialog.selectedFiles().first());
 }
@@ -296,6 +299,7 @@ void frmDataCheckReport::SaveSelectionTo(const QString& path) {
                              QStringLiteral("別の場所を指定してください。"));
     return;
   }
+  lastSaveFolder_ = QFileInfo(path).absolutePath();
   // A spreadsheet on a Japanese desktop reads code page 932 with CR LF line ends.
   std::string bytes = cp932::FromUtf8((SelectionText(',', "\r\n") + "\r\n").toStdString());
   QSaveFile file(path);
@@ -307,6 +311,14 @@ void frmDataCheckReport::SaveSelectionTo(const QString& path) {
                 "", 0});
     ReportPendingError();
   }
+}
+
+QString frmDataCheckReport::SaveFolder() const {
+  if (!lastSaveFolder_.isEmpty() && QFileInfo(lastSaveFolder_).isDir()) return lastSaveFolder_;
+  QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  if (!QFileInfo(documents).isDir() || (run_ != nullptr && LiesInside(documents + "/x", Q(run_->PathRoot))))
+    documents = QDir::homePath();
+  return documents;
 }
 
 void frmDataCheckReport::EditColumns() {
@@ -325,6 +337,12 @@ void frmDataCheckReport::JumpToCurrent() {
   const auto& model = static_cast<const FindingListModel&>(*list->model());
   emit Jump({}, {}, {}, QString::number(model.Key(current.row())),
             list == lvwIndex_ ? QStringLiteral("I") : QStringLiteral("P"));
+}
+
+void frmDataCheckReport::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  // The frame's true size is known once the window manager has framed the window.
+  QTimer::singleShot(0, this, [this] { widgets::KeepOnScreen(*this); });
 }
 
 void frmDataCheckReport::closeEvent(QCloseEvent* event) {
@@ -359,10 +377,11 @@ bool frmDataCheckReport::eventFilter(QObject* watched, QEvent* event) {
   return false;
 }
 
+// Left and Top are the frame's corner, title bar included; Width and Height the client area's.
 void frmDataCheckReport::RestorePlacement() {
   using widgets::TwipsToPixels;
-  setGeometry(TwipsToPixels(ReadInt("Left", 0)), TwipsToPixels(ReadInt("Top", 0)),
-              TwipsToPixels(ReadInt("Width", 9600)), TwipsToPixels(ReadInt("Height", 6000)));
+  widgets::PlaceStored(*this, {TwipsToPixels(ReadInt("Left", 0)), TwipsToPixels(ReadInt("Top", 0))},
+                       TwipsToPixels(ReadInt("Width", 9600), ReadInt("Height", 6000)));
   switch (ReadInt("State", kNormal)) {
     case kMinimized: setWindowState(Qt::WindowMinimized); break;
     case kMaximized: setWindowState(Qt::WindowMaximized); break;
@@ -375,24 +394,10 @@ void frmDataCheckReport::SavePlacement() {
   if (isMinimized()) return;
   WriteInt("State", isMaximized() ? kMaximized : kNormal);
   if (isMaximized()) return;
-  QRect frame = geometry();
-  WriteInt("Left", PixelsToTwips(frame.left()));
-  WriteInt("Top", PixelsToTwips(frame.top()));
-  WriteInt("Width", PixelsToTwips(frame.width()));
-  WriteInt("Height", PixelsToTwips(frame.height()));
-}
-
-std::unique_ptr<check::CheckReportWindow> ReportWindows::CreateReportWindow() {
-  return std::make_unique<frmDataCheckReport>(owner_);
-}
-
-void ReportWindows::Warn(const std::string& title, const std::string& text) {
-  QMessageBox::warning(owner_, Q(title), Q(text));
-}
-
-bool ReportWindows::AskYesNo(const std::string& title, const std::string& text) {
-  return QMessageBox::question(owner_, Q(title), Q(text), QMessageBox::Yes | QMessageBox::No) ==
-         QMessageBox::Yes;
+  WriteInt("Left", PixelsToTwips(frameGeometry().left()));
+  WriteInt("Top", PixelsToTwips(frameGeometry().top()));
+  WriteInt("Width", PixelsToTwips(width()));
+  WriteInt("Height", PixelsToTwips(height()));
 }
 
 }  // namespace rv::checkui

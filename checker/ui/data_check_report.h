@@ -18,23 +18,21 @@ class QTableView;
 
 namespace rv::checkui {
 
-class frmDataCheckReport : public QMainWindow, public check::CheckReportWindow {
+class frmDataCheckReport : public QMainWindow {
   Q_OBJECT
 
  public:
   explicit frmDataCheckReport(QWidget* owner = nullptr);
   ~frmDataCheckReport() override;
 
-  // check::CheckReportWindow
-  void SetRun(bool checkWizard, check::CheckUnit& run) override;
-  void Refresh() override { update(); }
-  void CreateLog() override;
-  void ShowModeless(check::ICheckOwner& owner) override;
-  void SetListType(int listType) override;
-  int KojiErrorsCount() const override { return index_.rowCount(); }
-  int PicErrorsCount() const override { return photo_.rowCount(); }
-  bool IsMinimized() const override { return isMinimized(); }
-  void Restore() override { showNormal(); }
+  void SetRun(bool checkWizard, check::CheckUnit& run);
+  // Fills both lists from the run's findings.
+  void CreateLog();
+  // Shows the window without blocking its owner, restored when it was minimised.
+  void ShowModeless();
+  void SetListType(int listType);  // 0 management-file list, else photo list
+  int KojiErrorsCount() const { return index_.rowCount(); }
+  int PicErrorsCount() const { return photo_.rowCount(); }
 
   int ListType() const;
   // The chosen cells of the shown list, cells separated by tabs.
@@ -53,6 +51,7 @@ class frmDataCheckReport : public QMainWindow, public check::CheckReportWindow {
   void ListHide();
 
  protected:
+  void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -64,6 +63,7 @@ class frmDataCheckReport : public QMainWindow, public check::CheckReportWindow {
   void JumpToCurrent();
   void RestorePlacement();
   void SavePlacement();
+  QString SaveFolder() const;
 
   FindingListModel index_;
   FindingListModel photo_;
@@ -77,18 +77,8 @@ class frmDataCheckReport : public QMainWindow, public check::CheckReportWindow {
   QLabel* panels_[3];
   bool checkWizard_ = false;
   check::CheckUnit* run_ = nullptr;
-};
-
-// The window layer's side of the facade: creates report windows and shows its boxes.
-class ReportWindows : public check::CheckReportUi {
- public:
-  explicit ReportWindows(QWidget* owner) : owner_(owner) {}
-  std::unique_ptr<check::CheckReportWindow> CreateReportWindow() override;
-  void Warn(const std::string& title, const std::string& text) override;
-  bool AskYesNo(const std::string& title, const std::string& text) override;
-
- private:
-  QWidget* owner_;
+  QString kind_ = QStringLiteral("工事");  // the management part's kind: 工事 or 業務
+  QString lastSaveFolder_;
 };
 
 }  // namespace rv::checkui

@@ -28,6 +28,13 @@ struct PhotoColumn {
 inline constexpr int kPhotoColumnKinds = 23;
 using PhotoColumns = std::array<PhotoColumn, kPhotoColumnKinds>;  // in display order
 
+// The widths the column dialog accepts: a narrower column would make the findings vanish.
+inline constexpr int kMinColumnWidth = 10;
+inline constexpr int kMaxColumnWidth = 600;
+constexpr bool IsColumnWidth(int width) {
+  return width >= kMinColumnWidth && width <= kMaxColumnWidth;
+}
+
 PhotoColumns DefaultPhotoColumns();
 std::string_view ColumnCaption(int kind);
 

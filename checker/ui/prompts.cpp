@@ -90,12 +90,15 @@ frmReplaceDiskEx::frmReplaceDiskEx(QWidget* owner)
   layout->addLayout(body);
   layout->addLayout(buttons);
 
-  resize(widgets::TwipsToPixels(7080, 1650).expandedTo(sizeHint()));
+  widgets::FixDialogSize(*this, widgets::TwipsToPixels(7080, 1650));
   widgets::PlaceCentred(*this, 2.8);
 }
 
 QString frmReplaceDiskEx::Message() const { return message_->text(); }
-void frmReplaceDiskEx::SetMessage(const QString& message) { message_->setText(Lines(message)); }
+void frmReplaceDiskEx::SetMessage(const QString& message) {
+  message_->setText(Lines(message));
+  widgets::FixDialogSize(*this, widgets::TwipsToPixels(7080, 1650));
+}
 QString frmReplaceDiskEx::Path() const { return path_->text(); }
 void frmReplaceDiskEx::SetPath(const QString& path) { path_->setText(path); }
 
@@ -147,11 +150,14 @@ frmFileNoMsg::frmFileNoMsg(QWidget* owner)
   layout->addLayout(body);
   layout->addLayout(buttons);
 
-  resize(widgets::TwipsToPixels(5685, 1620).expandedTo(sizeHint()));
+  widgets::FixDialogSize(*this, widgets::TwipsToPixels(5685, 1620));
   widgets::PlaceCentred(*this, 3.0);
 }
 
-void frmFileNoMsg::SetMessage(const QString& message) { message_->setText(Lines(message)); }
+void frmFileNoMsg::SetMessage(const QString& message) {
+  message_->setText(Lines(message));
+  widgets::FixDialogSize(*this, widgets::TwipsToPixels(5685, 1620));
+}
 
 WizardPrompts::~WizardPrompts() = default;
 

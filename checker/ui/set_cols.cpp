@@ -5,12 +5,16 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QScrollBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
 #include <utility>
+
+#include "widgets/window_geometry.h"
 
 namespace rv::checkui {
 namespace {
@@ -57,7 +61,7 @@ frmSetCols::frmSetCols(const PhotoColumns& columns, QWidget* owner)
   buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole)->setObjectName("cmdOK");
   buttons->addButton(QStringLiteral("キャンセル"), QDialogButtonBox::RejectRole)
       ->setObjectName("cmdCancel");
-  connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+  connect(buttons, &QDialogButtonBox::accepted, this, &frmSetCols::AcceptIfValid);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(body);
@@ -73,9 +77,10 @@ frmSetCols::frmSetCols(const PhotoColumns& columns, QWidget* owner)
     columns_[list_->indexOfTopLevelItem(item)].visible = item->checkState(0) == Qt::Checked;
     UpdateButtons();
   });
+  // A width outside the rule is not taken into the list; OK names the rule while one is typed.
   connect(width_, &QLineEdit::textEdited, this, [this](const QString& text) {
     int row = Current();
-    if (row < 0) return;
+    if (row < 0 || !IsColumnWidth(text.toInt())) return;
     columns_[row].width = text.toInt();
     filling_ = true;
     list_->topLevelItem(row)->setText(1, QString::number(columns_[row].width));
@@ -84,7 +89,27 @@ frmSetCols::frmSetCols(const PhotoColumns& columns, QWidget* owner)
 
   Fill();
   Select(0);
-  resize(380, 460);
+  // The list is as wide as its longest item name, so that no name is cut off.
+  list_->resizeColumnToContents(0);
+  list_->resizeColumnToContents(1);
+  list_->header()->setSectionResizeMode(0, QHeaderView::Fixed);
+  list_->setMinimumWidth(list_->header()->sectionSize(0) + list_->header()->sectionSize(1) +
+                         list_->verticalScrollBar()->sizeHint().width() + 2 * list_->frameWidth() + 4);
+  list_->setMinimumHeight(list_->sizeHintForRow(0) * 16);
+  widgets::FixDialogSize(*this, {});
+}
+
+void frmSetCols::AcceptIfValid() {
+  if (Current() >= 0 && width_->isEnabled() && !IsColumnWidth(width_->text().toInt())) {
+    QMessageBox::warning(this, windowTitle(),
+                         QStringLiteral("列の幅は %1 から %2 までの数値で入力してください。")
+                             .arg(kMinColumnWidth)
+                             .arg(kMaxColumnWidth));
+    width_->setFocus();
+    width_->selectAll();
+    return;
+  }
+  accept();
 }
 
 void frmSetCols::Fill() {

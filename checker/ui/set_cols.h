@@ -26,6 +26,8 @@ class frmSetCols : public QDialog {
   void Move(int step);
   void SetVisible(bool visible);
   void UpdateButtons();
+  // OK: takes the layout unless the width box holds a width outside the rule.
+  void AcceptIfValid();
 
   PhotoColumns columns_;
   QTreeWidget* list_;

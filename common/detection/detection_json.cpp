@@ -28,9 +28,21 @@ std::string JsonString(std::string_view text) {
   return out + "\"";
 }
 
-std::string DetectionJson(bool found, const StandardVersion& v) {
+namespace {
+
+// {"rootElement": …, "systemId": …, "dtdVersion": …}
+std::string DeclaredJson(const DeclaredHeader& declared) {
+  return "{\"rootElement\": " + JsonString(declared.rootElement) +
+         ", \"systemId\": " + JsonString(declared.systemId) +
+         ", \"dtdVersion\": " + JsonString(declared.dtdVersion) + "}";
+}
+
+}  // namespace
+
+std::string DetectionJson(const StandardVersion& v) {
   const VersionCodes& c = v.Codes();
-  std::string json = std::string("{\"found\": ") + (found ? "true" : "false") + ", \"codes\": {";
+  std::string json =
+      std::string("{\"found\": ") + (v.Recognised() ? "true" : "false") + ", \"codes\": {";
   const std::pair<const char*, int> codes[] = {{"IndexC", c.IndexC},     {"IndexD", c.IndexD},
                                                {"Photo", c.Photo},       {"Drawing", c.Drawing},
                                                {"DrawingS", c.DrawingS}, {"DrawingF", c.DrawingF},
@@ -45,6 +57,8 @@ std::string DetectionJson(bool found, const StandardVersion& v) {
       {"contractCode", &v.ContractCode()},     {"contractName", &v.ContractName()},
       {"startDate", &v.StartDate()},           {"endDate", &v.EndDate()}};
   for (const auto& [name, value] : texts) json += ", \"" + std::string(name) + "\": " + JsonString(*value);
+  json += ",\n \"mainFileDeclares\": " + DeclaredJson(v.MainFileDeclared());
+  json += ",\n \"photoFileDeclares\": " + DeclaredJson(v.PhotoFileDeclared());
   return json + "}";
 }
 

@@ -10,7 +10,9 @@ namespace rv::detection {
 
 // A JSON string literal of UTF-8 text, quotes included.
 std::string JsonString(std::string_view text);
-// {"found": …, "codes": {…}, "mainFile": …, …} without a trailing newline.
-std::string DetectionJson(bool found, const StandardVersion& version);
+// {"found": …, "codes": {…}, "mainFile": …, …, "mainFileDeclares": {…}, "photoFileDeclares":
+// {…}} without a trailing newline. found: a standard was recognised; the declared headers say
+// what was read when none was.
+std::string DetectionJson(const StandardVersion& version);
 
 }  // namespace rv::detection

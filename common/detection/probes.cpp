@@ -5,6 +5,7 @@
 #include <initializer_list>
 
 #include "common/dates.h"
+#include "common/models/editions.h"
 #include "common/models/element_names.h"
 
 namespace rv::detection {
@@ -100,6 +101,19 @@ DocHeader ReadHeader(const std::optional<xml::DocumentType>& declaration) {
   const xml::Attribute& id = declaration->ids[0];
   return {AsciiCase(declaration->name, std::tolower), AsciiCase(id.Name, std::toupper),
           AsciiCase(id.Value, std::toupper)};
+}
+
+DeclaredHeader ReadDeclared(const std::optional<xml::DocumentType>& declaration,
+                            const xml::Node& root) {
+  DeclaredHeader declared;
+  if (declaration)
+    for (const xml::Attribute& id : declaration->ids)
+      if (AsciiCase(id.Name, std::toupper) == "SYSTEM") declared.systemId = id.Value;
+  if (!root) return declared;
+  declared.rootElement = root.nodeName();
+  for (const xml::Attribute& attribute : root.Attributes())
+    if (attribute.Name == models::kDtdVersionAttribute) declared.dtdVersion = attribute.Value;
+  return declared;
 }
 
 bool ProbeManagement(const xml::Node& child, DetectedTexts& texts) {

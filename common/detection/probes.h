@@ -36,6 +36,14 @@ struct DetectedTexts {
   std::string EndDate;
 };
 
+// What one file declares about itself, as it stands in the file: read whether or not a
+// standard is recognised from it, so that a delivery that is not recognised can say why.
+struct DeclaredHeader {
+  std::string rootElement;  // the name of the document's root element
+  std::string systemId;     // the document type declaration's system identifier
+  std::string dtdVersion;   // the root element's DTD_version attribute
+};
+
 struct DrawingScore {
   int architecture = 0;
   int equipment = 0;
@@ -43,6 +51,9 @@ struct DrawingScore {
 
 // Only a declaration with exactly one identifier gives a header.
 DocHeader ReadHeader(const std::optional<xml::DocumentType>& declaration);
+// What a file's declaration and root element say, as written.
+DeclaredHeader ReadDeclared(const std::optional<xml::DocumentType>& declaration,
+                            const xml::Node& root);
 
 // Each probe reads one child of a file's root, in document order, and is false once the file
 // holds nothing more that it wants.

@@ -58,30 +58,40 @@ std::optional<MainFile> FindMainFile(const std::string& root) {
   return std::nullopt;
 }
 
+// What a file's declaration says, as detection decides by it and as it was written.
+struct FileHeaders {
+  DocHeader header;
+  DeclaredHeader declared;
+};
+
 // Reads a file with the streaming reader: its declaration, and the root's children while
-// probe wants them; the rest only to learn that the file is well formed. False, with header
-// and probed texts to be dropped, when the file is missing or does not load: what a broken
-// file says counts for nothing.
-bool StreamFile(const std::optional<std::string>& path, DocHeader& header,
-              const std::function<bool(const xml::Node&)>& probe) {
-  if (!path) return false;
+// probe wants them; the rest only to learn that the file is well formed. Nothing, with
+// probed texts to be dropped, when the file is missing or does not load: what a broken file
+// says counts for nothing.
+std::optional<FileHeaders> StreamFile(const std::optional<std::string>& path,
+                                      const std::function<bool(const xml::Node&)>& probe) {
+  if (!path) return std::nullopt;
   xml::ChildStream stream;
-  if (!stream.Open(*path)) return false;
+  if (!stream.Open(*path)) return std::nullopt;
+  // The root is read before its children: the reader may free it as it moves on.
+  FileHeaders headers{ReadHeader(stream.documentType()),
+                      ReadDeclared(stream.documentType(), stream.root())};
   bool wanted = true;
   for (xml::Node child = stream.Next(); child; child = stream.Next())
     if (wanted) wanted = probe(child);
-  if (stream.parseError().errorCode != 0) return false;
-  header = ReadHeader(stream.documentType());
-  return true;
+  if (stream.parseError().errorCode != 0) return std::nullopt;
+  return headers;
 }
 
-// Reads the management or photo file at path into facts' header and texts.
-bool ReadTexts(const std::optional<std::string>& path, DocHeader& header, DetectedTexts& texts,
-               bool (*probe)(const xml::Node&, DetectedTexts&)) {
+// Reads the management or photo file at path into its header, what it declares, and texts.
+bool ReadTexts(const std::optional<std::string>& path, DocHeader& header, DeclaredHeader& declared,
+               DetectedTexts& texts, bool (*probe)(const xml::Node&, DetectedTexts&)) {
   DetectedTexts read = texts;
-  DocHeader readHeader;
-  if (!StreamFile(path, readHeader, [&](const xml::Node& child) { return probe(child, read); })) return false;
-  header = std::move(readHeader);
+  std::optional<FileHeaders> headers =
+      StreamFile(path, [&](const xml::Node& child) { return probe(child, read); });
+  if (!headers) return false;
+  header = std::move(headers->header);
+  declared = std::move(headers->declared);
   texts = std::move(read);
   return true;
 }
@@ -96,9 +106,11 @@ DrawingFile ProbeDrawingFile(const std::string& root, std::string_view relative,
   DrawingScore score;
   // Only the completion drawings of the buildings edition are scored; the header that says
   // so comes first, so the score is kept only when it turns out to be wanted.
-  if (!StreamFile(files::ResolveIgnoringCase(root, relative), drawing.header,
-                [&](const xml::Node& child) { return !scoreIfBuildings || ProbeDrawing(child, score); }))
-    return {};
+  std::optional<FileHeaders> headers =
+      StreamFile(files::ResolveIgnoringCase(root, relative),
+                 [&](const xml::Node& child) { return !scoreIfBuildings || ProbeDrawing(child, score); });
+  if (!headers) return {};
+  drawing.header = headers->header;
   if (scoreIfBuildings && drawing.header.kind == "SYSTEM" && drawing.header.id == "DRAW_B01.DTD")
     drawing.score = score;
   return drawing;
@@ -119,10 +131,16 @@ bool FolderBeside(const std::string& folder, std::string_view name) {
 bool StandardVersion::GetVersion(std::string_view folder) {
   codes_ = {};
   texts_ = {};
+  mainDeclared_ = photoDeclared_ = {};
   if (Detect(files::StripTrailingSeparators(folder))) return true;
   codes_ = {};
   texts_ = {};
+  mainDeclared_ = photoDeclared_ = {};
   return false;
+}
+
+bool StandardVersion::Recognised() const {
+  return codes_.IndexC != 0 || codes_.IndexD != 0 || codes_.Photo != 0;
 }
 
 bool StandardVersion::Detect(const std::string& folder) {
@@ -136,12 +154,13 @@ bool StandardVersion::Detect(const std::string& folder) {
 
   DetectionFacts facts;
   if (main->photoOnly)
-    ReadTexts(main->path, facts.photo, texts_, ProbePhoto);
+    ReadTexts(main->path, facts.photo, photoDeclared_, texts_, ProbePhoto);
   else
-    ReadTexts(main->path, facts.main, texts_, ProbeManagement);
+    ReadTexts(main->path, facts.main, mainDeclared_, texts_, ProbeManagement);
   if (!main->photoOnly) {
     std::optional<std::string> photoPath = files::ResolveIgnoringCase(root, "PHOTO/PHOTO.XML");
-    if (ReadTexts(photoPath, facts.photo, texts_, ProbePhoto)) texts_.PhotoFilePath = *photoPath;
+    if (ReadTexts(photoPath, facts.photo, photoDeclared_, texts_, ProbePhoto))
+      texts_.PhotoFilePath = *photoPath;
   }
   if (facts.main.name == models::Text(models::Name::ConstData)) {
     facts.drawingS = ProbeDrawingFile(root, "DRAWINGS/DRAWINGS.XML", false).header;

@@ -17,6 +17,8 @@ class StandardVersion {
   // management file or a building-photo folder was found; false with every code 0 and every
   // text empty otherwise. Nothing under folder is ever written.
   bool GetVersion(std::string_view folder);
+  // True when a standard was recognised: a management, service or photo code is set.
+  bool Recognised() const;
 
   const VersionCodes& Codes() const { return codes_; }
   VersionCodes& Codes() { return codes_; }
@@ -33,12 +35,18 @@ class StandardVersion {
   const std::string& ContractName() const { return texts_.ContractName; }
   const std::string& StartDate() const { return texts_.StartDate; }  // yyyy/mm/dd
   const std::string& EndDate() const { return texts_.EndDate; }
+  // What the main file and the photo file declare, recognised or not; empty for a file that
+  // is missing or could not be read.
+  const DeclaredHeader& MainFileDeclared() const { return mainDeclared_; }
+  const DeclaredHeader& PhotoFileDeclared() const { return photoDeclared_; }
 
  private:
   bool Detect(const std::string& folder);
 
   VersionCodes codes_;
   DetectedTexts texts_;
+  DeclaredHeader mainDeclared_;
+  DeclaredHeader photoDeclared_;
 };
 
 }  // namespace rv::detection

@@ -260,14 +260,27 @@ TEST_F(CheckUnitRun, CheckersNotBuiltIntoTheProgramAreLeftOut) {
   EXPECT_NE(run.CheckerFactory("CheckPHOTOB1"), nullptr);
 }
 
-TEST_F(CheckUnitRun, AbortReachesTheRunningChecker) {
+TEST_F(CheckUnitRun, AbortReachesTheRunningCheckerAndNoLaterOneStarts) {
   unit.StandardTypeIndexC = 6;
   unit.StandardTypePhoto = 9;
   recorder.unitToAbort = &unit;
   unit.CheckStart();
-  ASSERT_EQ(seen.size(), 2u);
+  ASSERT_EQ(seen.size(), 1u);
   EXPECT_TRUE(seen[0].abortedAfterYield);
   EXPECT_TRUE(unit.AbortFlag());
+  EXPECT_TRUE(recorder.Cancelled());  // one flag: the sink's
+  EXPECT_EQ(unit.ManagementPart(), PartState::kStopped);
+  EXPECT_EQ(unit.PhotoPart(), PartState::kNotReached);
+  EXPECT_TRUE(unit.Stopped());
+}
+
+TEST_F(CheckUnitRun, ARunToTheEndHasEveryPartChecked) {
+  unit.StandardTypeIndexC = 6;
+  unit.StandardTypePhoto = 9;
+  ASSERT_TRUE(unit.CheckStart());
+  EXPECT_EQ(unit.ManagementPart(), PartState::kChecked);
+  EXPECT_EQ(unit.PhotoPart(), PartState::kChecked);
+  EXPECT_FALSE(unit.Stopped());
 }
 
 TEST(ResolveImportFolder, StandsASubmissionFolderForItsOnlySubFolder) {
@@ -311,7 +324,7 @@ TEST(BuildingPhotoRun, ChecksTheResolvedFolderWithoutAPeriod) {
   EXPECT_EQ(seen[0].mediaMax, 0);
 }
 
-TEST(BuildingPhotoRun, AMissingFolderIsAFileLevelFinding) {
+TEST(BuildingPhotoRun, AMissingFolderIsAFindingOfThePhotoList) {
   DataCheck check;
   check.StandardTypeIndexC = 12;
   check.StandardTypePhoto = 8;
@@ -319,23 +332,18 @@ TEST(BuildingPhotoRun, AMissingFolderIsAFileLevelFinding) {
   check.Start();
   ASSERT_TRUE(check.DataChecked());
   EXPECT_EQ(check.ErrorLogsCount(), 1);
-  EXPECT_EQ(check.ErrCountKoji() + check.ErrCountKoji_JS() + check.ErrCountPhoto(), 0);
-  EXPECT_EQ(check.Run()->ErrorLogs().Item(1)->ErrMessage, "ファイルが見つかりません。");
+  EXPECT_EQ(check.ErrCountPhoto(), 1);
+  EXPECT_EQ(check.Run()->ErrorLogs().Item(1)->ErrMessage, "ファイル「提出データ」が見つかりません。");
+  EXPECT_EQ(check.Run()->PhotoPart(), PartState::kUnread);
 }
-
-class Events : public DataCheckEvents {
- public:
-  void UpdateProgress(float fraction) override { fractions.push_back(fraction); }
-  std::vector<float> fractions;
-};
 
 TEST(DataCheckFacade, CountsFindingsBySourceAndRelaysProgress) {
   seen.clear();
   DataCheck check;
   EXPECT_FALSE(check.DataChecked());
   EXPECT_EQ(check.ErrorLogsCount(), 0);
-  Events events;
-  check.SetEvents(&events);
+  Recorder events;
+  check.SetProgress(&events);
   check.CheckerFactory = &FakeFactory;
   check.StandardTypeIndexC = 19;
   check.StandardTypeIndexD = 0;
@@ -346,7 +354,7 @@ TEST(DataCheckFacade, CountsFindingsBySourceAndRelaysProgress) {
   EXPECT_EQ(check.ErrCountKoji(), 1);
   EXPECT_EQ(check.ErrCountKoji_JS(), 1);
   EXPECT_EQ(check.ErrCountPhoto(), 1);
-  EXPECT_EQ(events.fractions, (std::vector<float>{0.5f, 0.5f, 0.5f}));
+  EXPECT_EQ(events.fractions, (std::vector<double>{0.5, 0.5, 0.5}));
 
   // A new run discards the last one's findings.
   check.StandardTypeIndexC = 0;

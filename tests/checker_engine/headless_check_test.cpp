@@ -75,6 +75,33 @@ TEST_F(HeadlessCheck, RunsThatCannotBeMadeExitWithTwoAndAReason) {
   EXPECT_FALSE(fs::exists(building / "report.json"));
 }
 
+// A photo file of an edition the system does not know: nothing is recognised, no check is
+// made, and the JSON says so and why, naming what was read.
+TEST_F(HeadlessCheck, AnUnrecognisedDeliveryWritesWhyNoCheckWasMade) {
+  fs::path delivery = Generate("unknown", "--photo PHOTO03");
+  fs::path photo = delivery / "PHOTO" / "PHOTO.XML";
+  std::string bytes = ReadAll(photo);
+  std::size_t at = bytes.find("PHOTO03.DTD");
+  ASSERT_NE(at, std::string::npos);
+  bytes.replace(at, 11, "PHOTO09.DTD");
+  std::ofstream(photo, std::ios::binary | std::ios::trunc) << bytes;
+
+  fs::path out = root_ / "report.json";
+  EXPECT_EQ(Run(delivery.string(), out), 2);
+  std::string json = ReadAll(out);
+  EXPECT_NE(json.find("\"checked\": false, \"reason\": \"提出データの適用基準を認識できなかったため"),
+            std::string::npos) << json;
+  EXPECT_NE(json.find("写真管理ファイル: " + photo.string() + "（ルート要素 photodata、DTD PHOTO09.DTD"),
+            std::string::npos) << json;
+  EXPECT_NE(json.find("\"complete\": false"), std::string::npos);
+  EXPECT_NE(json.find("\"findings\": []"), std::string::npos);
+  EXPECT_NE(errors_.str().find("no check was made"), std::string::npos);
+
+  // A path that does not exist still gets its JSON, with the reason.
+  EXPECT_EQ(Run((root_ / "missing").string(), out), 2);
+  EXPECT_NE(ReadAll(out).find("\"reason\": \"指定されたパスが存在しません。\""), std::string::npos);
+}
+
 TEST_F(HeadlessCheck, ABuildingPhotoDeliveryWithItsFolderPresentHasNoFinding) {
   fs::path building = Generate("building", "--building");
   fs::path out = root_ / "report.json";
@@ -278,6 +305,7 @@ TEST(HeadlessReport, JsonKeepsListOrderAndEscapesText) {
             "{\"path\": \"/d\", \"mainFile\": \"/d/INDEX_C.XML\", \"photoFile\": \"\",\n"
             " \"codes\": {\"IndexC\": 6, \"IndexD\": 0, \"Photo\": 9, \"Drawing\": 0, "
             "\"DrawingS\": 0, \"DrawingF\": 0, \"Survey\": 0, \"Boring\": 0}, \"photoEdition\": \"03\",\n"
+            " \"checked\": true, \"complete\": true, \"notChecked\": [],\n"
             " \"counts\": {\"total\": 4, \"management\": 1, \"supplement\": 1, \"photo\": 1},\n"
             " \"findings\": [\n"
             "  {\"severity\": 3, \"number\": 76, \"message\": \"閉じタグ \\\"a\\\"\\u000aがありません。\", "
@@ -289,6 +317,20 @@ TEST(HeadlessReport, JsonKeepsListOrderAndEscapesText) {
             "  {\"severity\": 2, \"number\": 0, \"message\": \"bad \xef\xbf\xbd\\\\ byte\", "
             "\"source\": 1, \"id2\": 5, \"id3\": 1, \"id4\": 0, \"id5\": 9}\n"
             " ]}\n");
+}
+
+TEST(HeadlessReport, JsonSaysWhenNoCheckWasMadeOrTheRunStopped) {
+  ReportHeader notChecked{"/d", "", "", {}};
+  notChecked.checked = false;
+  notChecked.reason = "理由";
+  EXPECT_NE(JsonReport(notChecked, {}).find(
+                " \"checked\": false, \"reason\": \"理由\", \"complete\": false, \"notChecked\": [],"),
+            std::string::npos);
+  ReportHeader stopped{"/d", "", "", {}};
+  stopped.notChecked = {"photo"};
+  EXPECT_NE(JsonReport(stopped, {}).find(
+                " \"checked\": true, \"complete\": false, \"notChecked\": [\"photo\"],"),
+            std::string::npos);
 }
 
 TEST(HeadlessReport, TextHasOneLinePerFindingWithTheReportPrefixes) {

@@ -117,31 +117,36 @@ TEST(ReportRuleFindings, AddsOneFindingPerReportableCodeInCodeOrder) {
   for (const auto& c : cases) EXPECT_EQ(Report(c.codes), c.expected) << c.codes;
 }
 
-TEST(FileLevelFindings, CarrySourceZeroAndTheParserPosition) {
+TEST(UnreadFileFindings, NameTheFileInTheListOfItsContents) {
   ErrLogs logs;
-  AddFileNotFound(logs);
-  AddParserUnavailable(logs);
+  AddFileNotFound(logs, kPhotoFile, "PHOTO.XML");
+  AddParserUnavailable(logs, kManagementFile, "INDEX_C.XML");
   xml::ParseError error;
   error.errorCode = 0x4D;
-  error.reason = "閉じタグがありません。";
+  error.reason = "Premature end of data in tag photodata line 2";
   error.Line = 12;
   error.linepos = 7;
-  AddParseError(logs, error);
-  ASSERT_EQ(logs.Count(), 3u);
-  EXPECT_EQ(logs.Item(1)->ErrMessage, "ファイルが見つかりません。");
+  AddParseError(logs, kPhotoFile, "PHOTO.XML", error);
+  AddFileNotFound(logs, kManagementFile, "");
+  ASSERT_EQ(logs.Count(), 4u);
+  EXPECT_EQ(logs.Item(1)->ErrMessage, "ファイル「PHOTO.XML」が見つかりません。");
   EXPECT_NE(logs.Item(1)->ErrNumber, 0);
-  EXPECT_EQ(logs.Item(2)->ErrMessage, "XML ファイルの読み込み準備に失敗しました。");
+  EXPECT_EQ(logs.Item(2)->ErrMessage,
+            "ファイル「INDEX_C.XML」を読み込めません。XML ファイルの読み込み準備に失敗しました。");
   const ErrLog& parse = *logs.Item(3);
   EXPECT_EQ(parse.ErrNumber, 0x4D);
-  EXPECT_EQ(parse.ErrMessage, "閉じタグがありません。");
-  EXPECT_EQ(parse.SrcID2, 12);
-  EXPECT_EQ(parse.SrcID3, 7);
-  for (const ErrLog& log : logs) {
-    EXPECT_EQ(log.ErrType, kError);
-    EXPECT_EQ(log.SrcID1, kFileLevel);
-  }
-  EXPECT_EQ(CountBySource(logs, kFileLevel), 3);
-  EXPECT_EQ(CountBySource(logs, kPhotoFile), 0);
+  EXPECT_EQ(parse.ErrMessage,
+            "ファイル「PHOTO.XML」を読み込めません。12 行目 7 文字目で XML の書式が正しくありません。"
+            "（詳細: Premature end of data in tag photodata line 2）");
+  // Line and position as numbers too, where no photo serial is looked up.
+  EXPECT_EQ(parse.SrcID2, 0);
+  EXPECT_EQ(parse.SrcID4, 12);
+  EXPECT_EQ(parse.SrcID5, 7);
+  EXPECT_EQ(logs.Item(4)->ErrMessage, "ファイルが見つかりません。");
+  for (const ErrLog& log : logs) EXPECT_EQ(log.ErrType, kError);
+  EXPECT_EQ(CountBySource(logs, kPhotoFile), 2);
+  EXPECT_EQ(CountBySource(logs, kManagementFile), 2);
+  EXPECT_EQ(CountBySource(logs, kFileLevel), 0);
 }
 
 }  // namespace

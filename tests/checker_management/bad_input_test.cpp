@@ -82,7 +82,7 @@ TEST_F(BadInput, FilesThatAreNoManagementFile) {
   }
   Result missing = Run("CheckINDEX_D02", (root_ / "none.xml").string(), 1);
   EXPECT_FALSE(missing.checked);
-  EXPECT_EQ(missing.findings, (std::vector<Finding>{{3, "ファイルが見つかりません。", 0, 0}}));
+  EXPECT_EQ(missing.findings, (std::vector<Finding>{{3, "ファイル「none.xml」が見つかりません。", 2, 0}}));
 }
 
 }  // namespace

@@ -333,10 +333,11 @@ TEST_F(PhotoFileChecks, AFileCutShortGivesOnlyItsParseError) {
   std::string xml = File02(Photo02("1", "<写真-大分類>謎</写真-大分類>") + Photo02("2", kWorks));
   std::vector<std::string> found = Check(2, xml.substr(0, xml.size() - 40));
   ASSERT_EQ(found.size(), 1u);
-  EXPECT_EQ(found[0].rfind("3 0 ", 0), 0u) << found[0];
+  EXPECT_EQ(found[0].rfind("3 1 0 0 ファイル「PHOTO.XML」を読み込めません。", 0), 0u) << found[0];
+  EXPECT_NE(found[0].find("文字目で XML の書式が正しくありません。（詳細: "), std::string::npos) << found[0];
   EXPECT_EQ(records_.Count(), 0u);
   EXPECT_EQ(Check(2, root_ / "PHOTO" / "NONE.XML", {}),
-            std::vector<std::string>{"3 0 0 0 ファイルが見つかりません。"});
+            std::vector<std::string>{"3 1 0 0 ファイル「NONE.XML」が見つかりません。"});
 }
 
 }  // namespace

@@ -334,9 +334,97 @@ class CheckWizardTest : public QObject {
     QCOMPARE(answers.Boxes()[0].text,
              QStringLiteral("提出データ チェック ウィザードは完了していません。中断した場合は最初から読み込み直す必要があります。\n\n提出データのチェックを中断しますか?"));
     QCOMPARE(Child<QLabel>(wizard, "lblSummary")->text(),
-             QStringLiteral("ユーザーにより提出データのチェックが中断されました。"));
+             QStringLiteral("ユーザーにより提出データのチェックが中断されました。\n"
+                            "写真情報のチェックは最後まで行われていません。"));
+    QCOMPARE(Child<QLabel>(wizard, "lblIndexResult")->text(),
+             QStringLiteral("工事情報にエラーはありません。"));
+    QCOMPARE(Child<QLabel>(wizard, "lblPhotoResult")->text(),
+             QStringLiteral("写真情報のチェックは途中で中断されました。"));
     QVERIFY(!Button(wizard, "cmdIndexReport")->isEnabled());
     QVERIFY(!Button(wizard, "cmdPhotoReport")->isEnabled());
+  }
+
+  // A delivery on two media whose second disc the user does not insert: cancelling the disc
+  // prompt stops the run, and page 6 says that the photo part was not checked to the end
+  // while the findings of the first medium stay reachable.
+  void cancellingTheDiscPromptStopsTheRun_data() {
+    QTest::addColumn<QString>("button");
+    QTest::newRow("cancel") << "cmdCancel";
+    QTest::newRow("close box") << "";
+  }
+  void cancellingTheDiscPromptStopsTheRun() {
+    QFETCH(QString, button);
+    QString media = Fresh("media-" + button, {"--main", "INDE_C03", "--media", "2", "--photos", "4",
+                                              "--fault", "missing-item"});
+    frmCheckWizard wizard(media + "/MEDIA1");
+    wizard.show();
+    ModalAnswers answers;
+    bool prompted = false;
+    answers.Dialog([&](QWidget* modal) {
+      prompted = modal->windowTitle() == QStringLiteral("ディスクの交換");
+      if (button.isEmpty())
+        modal->close();
+      else
+        modal->findChild<QPushButton*>(button)->click();
+    });
+    Button(wizard, "cmdNext")->click();
+    Button(wizard, "cmdNext")->click();
+    QTRY_COMPARE_WITH_TIMEOUT(wizard.CurrentPage(), 6, 30000);
+    QVERIFY(prompted);
+    QString summary = Child<QLabel>(wizard, "lblSummary")->text();
+    QVERIFY2(summary.startsWith(QStringLiteral(
+                 "ディスクの挿入がキャンセルされたため、提出データのチェックが中断されました。\n"
+                 "写真情報のチェックは最後まで行われていません。")),
+             qPrintable(summary));
+    QVERIFY(!summary.contains(QStringLiteral("エラーは見つかりませんでした")));
+    QVERIFY2(Child<QLabel>(wizard, "lblPhotoResult")->text().startsWith(
+                 QStringLiteral("写真情報のチェックは途中で中断されました")),
+             qPrintable(Child<QLabel>(wizard, "lblPhotoResult")->text()));
+    QCOMPARE(Child<QLabel>(wizard, "lblIndexResult")->text(),
+             QStringLiteral("工事情報にエラーが見つかりました。"));
+    QVERIFY(Button(wizard, "cmdIndexReport")->isEnabled());
+    rv::testing::Screenshot(wizard, "wizard-6-disc-cancelled");
+  }
+
+  // A photo file or a management file cut off in the middle: the file is a finding that names
+  // it with its line and position, and neither line says "no errors" for it.
+  void anUnreadableFileIsAFindingAboutIt_data() {
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("resultLabel");
+    QTest::addColumn<QString>("resultText");
+    QTest::addColumn<int>("listType");
+    QTest::newRow("photo file") << "malformed-photo" << "PHOTO.XML" << "lblPhotoResult"
+                                << "写真情報のファイルを読み込めませんでした。" << 1;
+    QTest::newRow("management file") << "malformed-main" << "INDEX_C.XML" << "lblIndexResult"
+                                     << "工事情報のファイルを読み込めませんでした。" << 0;
+  }
+  void anUnreadableFileIsAFindingAboutIt() {
+    QFETCH(QString, fault);
+    QFETCH(QString, file);
+    QFETCH(QString, resultLabel);
+    QFETCH(QString, resultText);
+    QFETCH(int, listType);
+    QString delivery = Fresh(fault, {"--main", "INDE_C03", "--fault", fault});
+    frmCheckWizard wizard(delivery);
+    wizard.show();
+    Button(wizard, "cmdNext")->click();
+    Button(wizard, "cmdNext")->click();
+    QTRY_COMPARE_WITH_TIMEOUT(wizard.CurrentPage(), 6, 30000);
+    QCOMPARE(Child<QLabel>(wizard, resultLabel.toUtf8().constData())->text(), resultText);
+    QVERIFY(Child<QLabel>(wizard, "lblSummary")->text().startsWith(QStringLiteral("エラーが見つかりました。")));
+    auto* report = wizard.findChild<frmDataCheckReport*>();
+    QVERIFY(report != nullptr);
+    report->SetListType(listType);
+    QTableView& list = *Child<QTableView>(*report, listType == 0 ? "lvwIndex" : "lvwPhoto");
+    QStringList rows = Rows(list);
+    bool named = false;
+    for (const QString& row : rows)
+      named = named || (row.startsWith(QStringLiteral("[エラー] ファイル「") + file +
+                                       QStringLiteral("」を読み込めません。")) &&
+                        row.contains(QStringLiteral(" 行目 ")) && row.contains(QStringLiteral("（詳細: ")));
+    QVERIFY2(named, qPrintable(rows.join('\n')));
+    rv::testing::Screenshot(*report, "report-unreadable-" + fault);
   }
 
   // The delivery's folder disappears while it is checked: the file the next checker needs is
@@ -351,9 +439,14 @@ class CheckWizardTest : public QObject {
     Button(wizard, "cmdNext")->click();
     QTRY_COMPARE_WITH_TIMEOUT(wizard.CurrentPage(), 6, 30000);
     QCOMPARE(Child<QLabel>(wizard, "lblSummary")->text(),
-             QStringLiteral("エラーが見つかりました。\n\n[エラー] ファイルが見つかりません。"));
+             QStringLiteral("エラーが見つかりました。\n\n詳しい内容は [写真情報レポートの表示] "
+                            "をクリックすると見ることが出来ます。"));
     QCOMPARE(Child<QLabel>(wizard, "lblPhotoResult")->text(),
-             QStringLiteral("写真情報にエラーはありません。"));
+             QStringLiteral("写真情報のファイルを読み込めませんでした。"));
+    auto* report = wizard.findChild<frmDataCheckReport*>();
+    QVERIFY(report && report->isVisible());
+    QCOMPARE(Rows(*Child<QTableView>(*report, "lvwPhoto")).value(0).section(" | ", 0, 0),
+             QStringLiteral("[エラー] ファイル「PHOTO.XML」が見つかりません。"));
   }
 
   // The custom choice asks before page 4; closing before the end asks too.

@@ -275,9 +275,9 @@ class DataCheckReportTest : public QObject {
         up->click();  // now first
         auto* width = dialog->findChild<QLineEdit*>("txtWidth");
         width->clear();
-        QTest::keyClicks(width, "77x9");  // digits only
-        QCOMPARE(width->text(), QStringLiteral("779"));
-        QCOMPARE(list->topLevelItem(0)->text(1), QStringLiteral("779"));
+        QTest::keyClicks(width, "57x9");  // digits only
+        QCOMPARE(width->text(), QStringLiteral("579"));
+        QCOMPARE(list->topLevelItem(0)->text(1), QStringLiteral("579"));
         dialog->findChild<QPushButton*>("cmdOK")->click();
       });
       report.EditColumns();
@@ -286,7 +286,7 @@ class DataCheckReportTest : public QObject {
       QCOMPARE(photos.headerData(0, Qt::Horizontal).toString(), QStringLiteral("シリアル番号"));
       QCOMPARE(photos.index(0, 0).data().toString(), QStringLiteral("2"));
       QCOMPARE(report.PicErrorsCount(), 2);
-      QCOMPARE(List(report, "lvwPhoto").columnWidth(0), 779);
+      QCOMPARE(List(report, "lvwPhoto").columnWidth(0), 579);
 
       List(report, "lvwPhoto").verticalHeader()->resizeSection(0, 40);  // as by the mouse
       QCOMPARE(List(report, "lvwPhoto").rowHeight(1), 40);
@@ -299,7 +299,7 @@ class DataCheckReportTest : public QObject {
     }
     PhotoColumns stored = rv::checkui::ReadPhotoColumns();
     QCOMPARE(stored[0].kind, 1);
-    QCOMPARE(stored[0].width, 779);
+    QCOMPARE(stored[0].width, 579);
     QVERIFY(stored[0].visible);
     auto setting = [](const char* name) {
       return rv::settings::ReadSetting("Rokuvia\\7.0", "dtchk", name);

@@ -360,13 +360,46 @@ TEST_F(DetectCommand, PrintsJsonAndExitsByWhatItFound) {
   ASSERT_TRUE(version.GetVersion(folder));
   std::ifstream in(out);
   std::string printed((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  EXPECT_EQ(printed, DetectionJson(true, version) + "\n");
+  EXPECT_EQ(printed, DetectionJson(version) + "\n");
   EXPECT_NE(printed.find("\"codes\": {\"IndexC\": 6, \"IndexD\": 0, \"Photo\": 9"), std::string::npos);
   EXPECT_NE(printed.find("\"appliedStandard\": \"土木\\\"引用\\\"\\\\\""), std::string::npos);
+
+  EXPECT_NE(printed.find("\"found\": true"), std::string::npos);
+  EXPECT_NE(printed.find("\"mainFileDeclares\": {\"rootElement\": \"constdata\", \"systemId\": "
+                         "\"INDE_C03.DTD\", \"dtdVersion\": \"03\"}"),
+            std::string::npos)
+      << printed;
 
   fs::create_directories(root_ / "empty");
   EXPECT_EQ(testing::RunProgram(checker, {"--detect", (root_ / "empty").string()}, out), 1);
   EXPECT_EQ(testing::RunProgram(checker, {"--detect", (root_ / "absent").string()}, out), 2);
+}
+
+// A management file of an edition the system does not know is found, yet nothing is
+// recognised: found is false, the exit status 1, and the JSON names what was read.
+TEST_F(DetectCommand, AnUnknownEditionIsNotFoundAndSaysWhatWasRead) {
+  std::string checker = std::string(RV_BIN_DIR) + "/apps/RVXMLCHK";
+  if (!fs::exists(checker)) GTEST_SKIP() << "RVXMLCHK not built";
+  std::string folder = Generate("unknown", {"--photo", "PHOTO03"});
+  fs::path photo = fs::path(folder) / "PHOTO" / "PHOTO.XML";
+  std::string bytes;
+  {
+    std::ifstream in(photo, std::ios::binary);
+    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  bytes.replace(bytes.find("PHOTO03.DTD"), 11, "PHOTO09.DTD");
+  std::ofstream(photo, std::ios::binary | std::ios::trunc) << bytes;
+
+  std::string out = (root_ / "out.json").string();
+  EXPECT_EQ(testing::RunProgram(checker, {"--detect", folder}, out), 1);
+  std::ifstream in(out);
+  std::string printed((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(printed.rfind("{\"found\": false, \"codes\": {\"IndexC\": 0, \"IndexD\": 0, \"Photo\": 0", 0), 0u)
+      << printed;
+  EXPECT_NE(printed.find("\"photoFileDeclares\": {\"rootElement\": \"photodata\", \"systemId\": "
+                         "\"PHOTO09.DTD\""),
+            std::string::npos)
+      << printed;
 }
 
 TEST(DetectionJson, EscapesControlCharacters) {

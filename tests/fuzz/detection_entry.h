@@ -19,7 +19,7 @@ inline void DetectOnce(const std::string& folder) {
   if (!found && (version.Codes() != detection::VersionCodes{} || !version.MainFilePath().empty() ||
                  !version.PhotoFilePath().empty() || !version.AppliedStandard().empty()))
     Fail("nothing found, yet codes or texts are set");
-  ExpectUtf8(detection::DetectionJson(found, version), "detection JSON is not UTF-8");
+  ExpectUtf8(detection::DetectionJson(version), "detection JSON is not UTF-8");
   detection::IndexCName(version.Codes().IndexC);
   detection::IndexDName(version.Codes().IndexD);
   detection::PhotoName(version.Codes().Photo);

@@ -38,12 +38,12 @@ void Truncate(ErrLogs& findings, records::PicInfo3s& records, std::size_t findin
 // broken file gives its parse error alone, as a file that cannot be loaded does.
 bool PhotoChecker::Check() {
   if (!files::IsFile(FileName)) {
-    AddFileNotFound(ErrorLogs());
+    ReportFileNotFound();
     return false;
   }
   xml::ChildStream stream;
   if (!stream.Open(FileName)) {
-    AddParseError(ErrorLogs(), stream.parseError());
+    ReportUnreadable(stream.parseError());
     return false;
   }
   PhotoCheckSettings settings = ReadPhotoCheckSettings(StandardType);
@@ -55,7 +55,7 @@ bool PhotoChecker::Check() {
   bool walked = walk.Run(stream);
   if (stream.parseError().errorCode != 0) {
     Truncate(ErrorLogs(), records, findingCount, recordCount);
-    AddParseError(ErrorLogs(), stream.parseError());
+    ReportUnreadable(stream.parseError());
     return false;
   }
   if (!walked) return false;

@@ -208,6 +208,7 @@ bool PhotoWalk::Run(xml::ChildStream& stream) {
   std::size_t index = 0, count = stream.childCount();
   for (xml::Node node = stream.Next(); node; node = stream.Next()) {
     Announce(index++, count);
+    if (c_.checker.AbortFlag()) return true;  // stopped: what follows stays unchecked
     if (node.nodeType() != xml::kElement) continue;
     std::string name = node.nodeName();
     const Element* element = definition.Child(name);

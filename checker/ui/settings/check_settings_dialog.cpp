@@ -23,9 +23,10 @@ const QString kCustomModeQuestion = QStringLiteral(
     "適用している要領・基準(案)に準拠したデータチェックをおこなうように設定されていません。\n\n"
     "発注者の求めるデータ形式と一致しない場合がありますがよろしいですか?\n");
 
-bool Confirm(QWidget* owner, QMessageBox::Icon icon, const QString& title, const QString& text) {
+bool Confirm(QWidget* owner, QMessageBox::Icon icon, const QString& title, const QString& text,
+             QMessageBox::StandardButton preselected) {
   QMessageBox box(icon, title, text, QMessageBox::Ok | QMessageBox::Cancel, owner);
-  box.setDefaultButton(QMessageBox::Cancel);
+  box.setDefaultButton(preselected);
   return box.exec() == QMessageBox::Ok;
 }
 
@@ -110,6 +111,9 @@ void CheckSettingsDialog::SetStandardTypeShown(int code, std::string_view editio
   standardType_ = code;
   editionText_->setText(QString::fromUtf8(editionName.data(),
                                           static_cast<qsizetype>(editionName.size())));
+  // The whole name stays readable: the box is as wide as its text.
+  editionText_->setMinimumWidth(
+      editionText_->fontMetrics().horizontalAdvance(editionText_->text()) + 24);
 }
 
 bool CheckSettingsDialog::StandardMode() const { return modeBox_->isChecked(); }
@@ -122,13 +126,15 @@ void CheckSettingsDialog::SetModeBox(bool ticked) {
 void CheckSettingsDialog::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   if (placed_ || (windowState() & (Qt::WindowMaximized | Qt::WindowMinimized))) return;
+  widgets::FixDialogSize(*this, size());  // the window's own size, or what its content needs
   widgets::PlaceCentred(*this, 2.8);
   placed_ = true;
 }
 
 void CheckSettingsDialog::Ok() {
   if (!StandardMode() &&
-      !Confirm(this, QMessageBox::Warning, QStringLiteral("設定内容の確認"), kCustomModeQuestion))
+      !Confirm(this, QMessageBox::Warning, QStringLiteral("設定内容の確認"), kCustomModeQuestion,
+               QMessageBox::Cancel))
     return;
   Save();
   edit_ = true;
@@ -139,7 +145,9 @@ void CheckSettingsDialog::Reset() {
   int page = tabs_->currentIndex();
   if (page < 0) return;
   QString text = QStringLiteral("'") + tabs_->tabText(page) + QStringLiteral("' の設定をリセットします。");
-  if (!Confirm(this, QMessageBox::Information, QStringLiteral("リセット"), text)) return;
+  // Enter confirms the reset the user has just asked for.
+  if (!Confirm(this, QMessageBox::Information, QStringLiteral("リセット"), text, QMessageBox::Ok))
+    return;
   ResetPage(page);
 }
 

@@ -148,8 +148,6 @@ QWidget* frmCheckPHOTO::FirstPage() {
   guidance_->header()->setStretchLastSection(false);
   guidance_->setSelectionMode(QAbstractItemView::NoSelection);
   guidance_->setFocusPolicy(Qt::NoFocus);
-  // Room for the longest table, nine categories under "工事", without scrolling.
-  guidance_->setMinimumHeight(guidance_->fontMetrics().height() * 14);
   workKind_->addItems({QStringLiteral("1. 土木･建築工事 向け"), QStringLiteral("2. 機械設備 工事 向け"),
                        QStringLiteral("3. 電気設備 工事 向け")});
   workKindLabel_->setBuddy(workKind_);
@@ -357,6 +355,11 @@ void frmCheckPHOTO::FillGuidance() {
     for (int column = 1; column < 4; ++column) row->setTextAlignment(column, Qt::AlignCenter);
   }
   guidance_->expandAll();
+  // Room for every row without scrolling, and for the longest table (nine categories under
+  // the works row) whichever is shown, so that the window keeps its size.
+  int rows = std::max(10, 1 + works->childCount());
+  guidance_->setMinimumHeight(guidance_->header()->sizeHint().height() +
+                              rows * guidance_->sizeHintForRow(0) + 2 * guidance_->frameWidth() + 2);
 }
 
 QString frmCheckPHOTO::GuidanceHelpText() const {

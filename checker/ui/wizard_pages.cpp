@@ -1,0 +1,271 @@
+#include "checker/ui/wizard_pages.h"
+
+#include <QFormLayout>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+#include "widgets/select_on_focus.h"
+#include "widgets/window_geometry.h"
+
+namespace rv::checkui {
+namespace {
+
+QLabel* WrappedLabel(const QString& text) {
+  auto* label = new QLabel(text);
+  label->setWordWrap(true);
+  return label;
+}
+
+// The picture beside the first and last pages.
+QWidget* SidePicture() {
+  auto* picture = new QLabel;
+  picture->setObjectName("picSide");
+  picture->setFixedWidth(widgets::TwipsToPixels(2460));
+  picture->setStyleSheet(
+      "background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #0b3d91, stop:1 #5fa8e8);");
+  return picture;
+}
+
+// The white band over the middle pages: heading, subtitle and a small picture.
+QWidget* Header(const QString& heading, const QString& subtitle) {
+  auto* band = new QWidget;
+  band->setAutoFillBackground(true);
+  QPalette palette = band->palette();
+  palette.setColor(QPalette::Window, Qt::white);
+  band->setPalette(palette);
+  auto* title = new QLabel(heading);
+  title->setObjectName("lblHeading");
+  title->setStyleSheet("font-weight: bold;");
+  auto* text = WrappedLabel(subtitle);
+  text->setIndent(16);
+  auto* picture = new QLabel;
+  picture->setFixedSize(48, 48);
+  picture->setStyleSheet(
+      "background: qlineargradient(x1:0, y1:0, x2:1, y2:1, stop:0 #0b3d91, stop:1 #5fa8e8);");
+  auto* texts = new QVBoxLayout;
+  texts->addWidget(title);
+  texts->addWidget(text);
+  auto* layout = new QHBoxLayout(band);
+  layout->addLayout(texts, 1);
+  layout->addWidget(picture);
+  return band;
+}
+
+QFrame* RuleLine() {
+  auto* line = new QFrame;
+  line->setFrameShape(QFrame::HLine);
+  line->setFrameShadow(QFrame::Sunken);
+  return line;
+}
+
+QWidget* HeaderPage(const QString& heading, const QString& subtitle, QLayout* body) {
+  auto* page = new QWidget;
+  auto* layout = new QVBoxLayout(page);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  layout->addWidget(Header(heading, subtitle));
+  layout->addWidget(RuleLine());
+  body->setContentsMargins(24, 12, 24, 8);
+  layout->addLayout(body, 1);
+  return page;
+}
+
+QWidget* SidePage(const QString& heading, QLayout* body) {
+  auto* page = new QWidget;
+  auto* title = WrappedLabel(heading);
+  title->setObjectName("lblHeading");
+  title->setStyleSheet("font-weight: bold; font-size: 13pt;");
+  auto* texts = new QVBoxLayout;
+  texts->setContentsMargins(16, 12, 16, 8);
+  texts->addWidget(title);
+  texts->addSpacing(12);
+  texts->addLayout(body, 1);
+  auto* layout = new QHBoxLayout(page);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(SidePicture());
+  layout->addLayout(texts, 1);
+  return page;
+}
+
+QWidget* BuildStartPage(WizardPages&) {
+  auto* body = new QVBoxLayout;
+  body->addWidget(WrappedLabel(QStringLiteral(
+      "このウィザードを使うと、納品用に作成した CD-R, MO "
+      "メディアが国土交通省デジタル写真管理情報基準（案）または日本道路公団 "
+      "工事記録写真等撮影要領に準拠したデータに適合するか調べることができます。")));
+  body->addStretch();
+  body->addWidget(WrappedLabel(QStringLiteral("続行するには、[次へ] をクリックしてください。")));
+  return SidePage(QStringLiteral("提出データ チェック ウィザードの開始"), body);
+}
+
+QWidget* BuildSourcePage(WizardPages& p) {
+  p.txtPath = new QLineEdit;
+  p.txtPath->setObjectName("txtPath");
+  widgets::SelectAllOnFocus(*p.txtPath);
+  auto* pathLabel = new QLabel(QStringLiteral("検出された写真管理ファイル(&F):"));
+  pathLabel->setBuddy(p.txtPath);
+  p.cmdSelect = WizardButton("cmdSelect", QStringLiteral("選択(&S)..."));
+
+  p.fraXml = new QGroupBox(QStringLiteral("XML情報"));
+  p.fraXml->setObjectName("fraXml");
+  auto* pairs = new QFormLayout(p.fraXml);
+  const QString captions[] = {QStringLiteral("適用基準:"), QStringLiteral("工事番号:"),
+                              QStringLiteral("工事名称:"), QStringLiteral("工期開始日:"),
+                              QStringLiteral("工期終了日:")};
+  for (std::size_t i = 0; i < p.captions.size(); ++i) {
+    p.captions[i] = new QLabel(captions[i]);
+    p.captions[i]->setObjectName(QStringLiteral("lblCaption%1").arg(i));
+    p.values[i] = new QLabel;
+    p.values[i]->setObjectName(QStringLiteral("lblValue%1").arg(i));
+    p.values[i]->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // An empty value keeps its line, so that the frame does not shrink before a detection.
+    p.values[i]->setMinimumHeight(p.values[i]->fontMetrics().height());
+    pairs->addRow(p.captions[i], p.values[i]);
+  }
+
+  auto* pathRow = new QHBoxLayout;
+  pathRow->addWidget(p.txtPath, 1);
+  pathRow->addWidget(p.cmdSelect);
+  auto* body = new QVBoxLayout;
+  body->addWidget(WrappedLabel(QStringLiteral(
+      "提出されたメディアを挿入してください。メディアが複数ある場合は、写真データが入っているメディアから挿入してください。"
+      "　［選択(S)...]をクリックして、提出メディアの中の写真管理ファイル、または工事管理ファイル(XMLファイル）を選択して［開く］をクリックしてください。")));
+  body->addWidget(pathLabel);
+  body->addLayout(pathRow);
+  body->addWidget(p.fraXml);
+  p.lblPathNote = new QLabel;
+  p.lblPathNote->setObjectName("lblPathNote");
+  p.lblPathNote->setWordWrap(true);
+  p.lblPathNote->setStyleSheet("color: #b00000;");
+  body->addWidget(p.lblPathNote);
+  body->addStretch();
+  return HeaderPage(QStringLiteral("提出データの保存場所の選択"),
+                    QStringLiteral("提出メディアを挿入して、工事、または写真情報が記録された管理ファイル（XMLファイル）を選択してください。"),
+                    body);
+}
+
+QWidget* BuildChoicePage(WizardPages& p) {
+  p.optStandard = new QRadioButton(
+      QStringLiteral("適用されている要領・基準（案）に準拠したデータチェックをおこなう(&C)"));
+  p.optStandard->setObjectName("optStandard");
+  p.optCustom = new QRadioButton(QStringLiteral("データチェックをおこなう項目を設定する(&U)"));
+  p.optCustom->setObjectName("optCustom");
+  p.cmdIndexSettings = WizardButton("cmdIndexSettings", QStringLiteral("工事情報のデータチェック設定(&K)"));
+  p.cmdPhotoSettings = WizardButton("cmdPhotoSettings", QStringLiteral("写真情報のデータチェック設定(&P)"));
+  p.cmdIndexSettings->setEnabled(false);
+  p.cmdPhotoSettings->setEnabled(false);
+
+  auto* settingsButtons = new QHBoxLayout;
+  settingsButtons->addSpacing(24);
+  settingsButtons->addWidget(p.cmdIndexSettings);
+  settingsButtons->addWidget(p.cmdPhotoSettings);
+  settingsButtons->addStretch();
+  auto* body = new QVBoxLayout;
+  body->addWidget(WrappedLabel(QStringLiteral("データチェックを行なう項目を選びます。")));
+  body->addWidget(p.optStandard);
+  body->addWidget(p.optCustom);
+  body->addLayout(settingsButtons);
+  body->addStretch();
+  return HeaderPage(QStringLiteral("データチェック内容の設定"),
+                    QStringLiteral("どのようなデータチェックを行なうのか、そのチェック方法を選んでください。"),
+                    body);
+}
+
+QWidget* BuildConfirmPage(WizardPages& p) {
+  p.txtConfirm = new QPlainTextEdit;
+  p.txtConfirm->setObjectName("txtConfirm");
+  p.txtConfirm->setReadOnly(true);
+  p.txtConfirm->setLineWrapMode(QPlainTextEdit::NoWrap);
+  p.txtConfirm->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  p.txtConfirm->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  auto* body = new QVBoxLayout;
+  body->addWidget(p.txtConfirm, 1);
+  body->addWidget(WrappedLabel(QStringLiteral("続行するには、[次へ] をクリックしてください。")));
+  return HeaderPage(QStringLiteral("提出データ チェック開始"),
+                    QStringLiteral("次の設定でチェックを行ないます。"), body);
+}
+
+QWidget* BuildRunPage(WizardPages& p) {
+  p.lblStatus1 = new QLabel;
+  p.lblStatus1->setObjectName("lblStatus1");
+  p.lblStatus2 = new QLabel;
+  p.lblStatus2->setObjectName("lblStatus2");
+  p.prgProgress = new QProgressBar;
+  p.prgProgress->setObjectName("prgProgress");
+  p.prgProgress->setRange(0, 100);
+  p.prgProgress->setValue(0);
+  auto* body = new QVBoxLayout;
+  body->addWidget(WrappedLabel(QStringLiteral(
+      "データチェックを行なっています。中断する場合は、[キャンセル] をクリックしてください。")));
+  body->addSpacing(12);
+  body->addWidget(p.lblStatus1);
+  body->addWidget(p.lblStatus2);
+  body->addWidget(p.prgProgress);
+  body->addStretch();
+  return HeaderPage(QStringLiteral("提出データのチェック"),
+                    QStringLiteral("提出データからデータを読み込んでチェックを行ないます。"), body);
+}
+
+QWidget* BuildSummaryPage(WizardPages& p) {
+  p.lblSummary = new QLabel;
+  p.lblSummary->setObjectName("lblSummary");
+  p.lblSummary->setWordWrap(true);
+  p.lblSummary->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  p.lblSummary->setFrameShape(QFrame::Box);
+  p.lblSummary->setStyleSheet("background: white; padding: 4px;");
+  p.lblSummary->setMinimumHeight(72);
+  p.lblSummary->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  auto* detail = new QLabel(QStringLiteral("詳細(&D):"));
+  detail->setBuddy(p.lblSummary);
+  p.cmdIndexReport = WizardButton("cmdIndexReport", QStringLiteral("工事情報レポートの表示(&K)..."));
+  p.cmdPhotoReport = WizardButton("cmdPhotoReport", QStringLiteral("写真情報レポートの表示(&P)..."));
+  p.lblIndexResult = new QLabel;
+  p.lblIndexResult->setObjectName("lblIndexResult");
+  p.lblPhotoResult = new QLabel;
+  p.lblPhotoResult->setObjectName("lblPhotoResult");
+
+  auto* reports = new QGridLayout;
+  reports->addWidget(p.cmdIndexReport, 0, 0);
+  reports->addWidget(p.lblIndexResult, 0, 1);
+  reports->addWidget(p.cmdPhotoReport, 1, 0);
+  reports->addWidget(p.lblPhotoResult, 1, 1);
+  reports->setColumnStretch(1, 1);
+  auto* body = new QVBoxLayout;
+  body->addWidget(detail);
+  body->addWidget(p.lblSummary, 1);
+  body->addLayout(reports);
+  body->addWidget(WrappedLabel(QStringLiteral("ウィザードを閉じるには、[完了] をクリックしてください。")));
+  return SidePage(QStringLiteral("提出データ チェック ウィザードを完了しました"), body);
+}
+
+}  // namespace
+
+QPushButton* WizardButton(const char* objectName, const QString& text) {
+  auto* button = new QPushButton(text);
+  button->setObjectName(objectName);
+  button->setAutoDefault(false);
+  return button;
+}
+
+QFrame* WizardRule() { return RuleLine(); }
+
+WizardPages BuildWizardPages() {
+  WizardPages p;
+  p.stack = new QStackedWidget;
+  for (QWidget* page : {BuildStartPage(p), BuildSourcePage(p), BuildChoicePage(p),
+                        BuildConfirmPage(p), BuildRunPage(p), BuildSummaryPage(p)})
+    p.stack->addWidget(page);
+  return p;
+}
+
+}  // namespace rv::checkui
