@@ -72,14 +72,16 @@ TEST_F(GeneratedDeliveries, FindingsOfEveryEditionAndFault) {
   }
 }
 
-TEST_F(GeneratedDeliveries, ACutOffFileIsOneFileLevelError) {
+// A cut-off file is one finding of the management list that names the file and its line.
+TEST_F(GeneratedDeliveries, ACutOffFileIsOneFindingNamingTheFile) {
   std::string folder = Generate("--main INDE_C03 --fault malformed-main");
   Result result = Run("CheckINDEX_C03", File(folder, "INDEX_C.XML"), 6);
   EXPECT_FALSE(result.checked);
   ASSERT_EQ(result.findings.size(), 1u);
   EXPECT_EQ(result.findings[0].severity, 3);
-  EXPECT_EQ(result.findings[0].source, 0);
-  EXPECT_GT(result.findings[0].item, 0);  // the line of the error
+  EXPECT_EQ(result.findings[0].source, 2);
+  EXPECT_EQ(result.findings[0].message.rfind("ファイル「INDEX_C.XML」を読み込めません。", 0), 0u)
+      << result.findings[0].message;
 }
 
 TEST_F(GeneratedDeliveries, PeriodAndMediaReachThePhotoChecks) {
