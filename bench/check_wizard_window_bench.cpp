@@ -7,6 +7,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -21,7 +22,7 @@ namespace {
 
 namespace fs = std::filesystem;
 constexpr int kDefaultPhotos = 20000;
-constexpr int kRounds = 2;
+constexpr int kRounds = 3;
 constexpr double kRatioCeiling = 1.3;
 
 // From the click on page 4 until the summary page is shown.
@@ -58,12 +59,15 @@ int main(int argc, char** argv) {
   }
   fs::path report = root / "report.json";
   std::ostringstream errors;
-  double headless = rv::bench::BestSeconds(kRounds, [&] {
-    rv::check::RunHeadlessCheck({delivery.string(), report.string(), rv::check::ReportFormat::kJson, false},
-                                errors);
-  });
-  double wizard = 1e9;
-  for (int i = 0; i < kRounds; ++i) wizard = std::min(wizard, WizardRunSeconds(delivery));
+  // The two runs take turns, so that a busy moment of a shared machine falls on both alike.
+  double headless = 1e9, wizard = 1e9;
+  for (int i = 0; i < kRounds; ++i) {
+    headless = std::min(headless, rv::bench::BestSeconds(1, [&] {
+      rv::check::RunHeadlessCheck({delivery.string(), report.string(), rv::check::ReportFormat::kJson, false},
+                                  errors);
+    }));
+    wizard = std::min(wizard, WizardRunSeconds(delivery));
+  }
   fs::remove_all(root);
 
   double ratio = wizard / headless;

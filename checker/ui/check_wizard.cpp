@@ -27,13 +27,13 @@
 #include "checker/ui/detection_display.h"
 #include "checker/ui/wizard_settings.h"
 #include "common/error_report.h"
-#include "common/models/editions.h"
 #include "platform/files.h"
 #include "platform/settings.h"
 #include "widgets/arrow_pointer.h"
 #include "widgets/media_check_msg.h"
 #include "widgets/path_chooser.h"
 #include "widgets/window_geometry.h"
+#include "widgets/wizard_pages.h"
 
 namespace rv::checkui {
 namespace {
@@ -76,9 +76,9 @@ frmCheckWizard::frmCheckWizard(const QString& path, QWidget* parent)
     : QWidget(parent, Qt::Window),
       prompts_(this),
       p_(BuildWizardPages()),
-      cmdBack_(WizardButton("cmdBack", QStringLiteral("< 戻る(&B)"))),
-      cmdNext_(WizardButton("cmdNext", QStringLiteral("次へ(&N) >"))),
-      cmdCancel_(WizardButton("cmdCancel", QStringLiteral("キャンセル"))) {
+      cmdBack_(widgets::WizardButton("cmdBack", QStringLiteral("< 戻る(&B)"))),
+      cmdNext_(widgets::WizardButton("cmdNext", QStringLiteral("次へ(&N) >"))),
+      cmdCancel_(widgets::WizardButton("cmdCancel", QStringLiteral("キャンセル"))) {
   setObjectName("frmCheckWizard");
   setWindowTitle(kCaption);
 
@@ -93,7 +93,7 @@ frmCheckWizard::frmCheckWizard(const QString& path, QWidget* parent)
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
   layout->addWidget(p_.stack, 1);
-  layout->addWidget(WizardRule());
+  layout->addWidget(widgets::HorizontalRule());
   layout->addLayout(buttons);
   ConnectPages();
   PutButtonsLastInTabOrder();
@@ -296,11 +296,9 @@ void frmCheckWizard::Run() {
   QApplication::setOverrideCursor(Qt::WaitCursor);
   std::string folder = DeliveryFolder(p_.txtPath->text()).toStdString();
   check::DataCheck* facade = Facade();
+  // Detection was made as the page was entered, so that the run checks what the page showed;
+  // it is not made again here.
   bool exists = files::PathExists(folder);
-  if (exists)
-    detected_.GetVersion(folder);
-  else
-    detected_ = {};
   // Decided before the run: a delivery that vanishes during it was still there to check.
   notCheckedReason_ = check::WhyNotChecked(exists, !detected_.MainFilePath().empty(), detected_);
   facade->StandardTypeIndexC = detected_.Codes().IndexC;

@@ -1,7 +1,6 @@
 #include "checker/ui/wizard_pages.h"
 
 #include <QFormLayout>
-#include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -15,87 +14,13 @@
 #include <QVBoxLayout>
 
 #include "widgets/select_on_focus.h"
-#include "widgets/window_geometry.h"
+#include "widgets/wizard_pages.h"
 
 namespace rv::checkui {
 namespace {
 
-QLabel* WrappedLabel(const QString& text) {
-  auto* label = new QLabel(text);
-  label->setWordWrap(true);
-  return label;
-}
-
-// The picture beside the first and last pages.
-QWidget* SidePicture() {
-  auto* picture = new QLabel;
-  picture->setObjectName("picSide");
-  picture->setFixedWidth(widgets::TwipsToPixels(2460));
-  picture->setStyleSheet(
-      "background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #0b3d91, stop:1 #5fa8e8);");
-  return picture;
-}
-
-// The white band over the middle pages: heading, subtitle and a small picture.
-QWidget* Header(const QString& heading, const QString& subtitle) {
-  auto* band = new QWidget;
-  band->setAutoFillBackground(true);
-  QPalette palette = band->palette();
-  palette.setColor(QPalette::Window, Qt::white);
-  band->setPalette(palette);
-  auto* title = new QLabel(heading);
-  title->setObjectName("lblHeading");
-  title->setStyleSheet("font-weight: bold;");
-  auto* text = WrappedLabel(subtitle);
-  text->setIndent(16);
-  auto* picture = new QLabel;
-  picture->setFixedSize(48, 48);
-  picture->setStyleSheet(
-      "background: qlineargradient(x1:0, y1:0, x2:1, y2:1, stop:0 #0b3d91, stop:1 #5fa8e8);");
-  auto* texts = new QVBoxLayout;
-  texts->addWidget(title);
-  texts->addWidget(text);
-  auto* layout = new QHBoxLayout(band);
-  layout->addLayout(texts, 1);
-  layout->addWidget(picture);
-  return band;
-}
-
-QFrame* RuleLine() {
-  auto* line = new QFrame;
-  line->setFrameShape(QFrame::HLine);
-  line->setFrameShadow(QFrame::Sunken);
-  return line;
-}
-
-QWidget* HeaderPage(const QString& heading, const QString& subtitle, QLayout* body) {
-  auto* page = new QWidget;
-  auto* layout = new QVBoxLayout(page);
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->setSpacing(0);
-  layout->addWidget(Header(heading, subtitle));
-  layout->addWidget(RuleLine());
-  body->setContentsMargins(24, 12, 24, 8);
-  layout->addLayout(body, 1);
-  return page;
-}
-
-QWidget* SidePage(const QString& heading, QLayout* body) {
-  auto* page = new QWidget;
-  auto* title = WrappedLabel(heading);
-  title->setObjectName("lblHeading");
-  title->setStyleSheet("font-weight: bold; font-size: 13pt;");
-  auto* texts = new QVBoxLayout;
-  texts->setContentsMargins(16, 12, 16, 8);
-  texts->addWidget(title);
-  texts->addSpacing(12);
-  texts->addLayout(body, 1);
-  auto* layout = new QHBoxLayout(page);
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->addWidget(SidePicture());
-  layout->addLayout(texts, 1);
-  return page;
-}
+using widgets::WizardButton;
+using widgets::WrappedLabel;
 
 QWidget* BuildStartPage(WizardPages&) {
   auto* body = new QVBoxLayout;
@@ -105,7 +30,7 @@ QWidget* BuildStartPage(WizardPages&) {
       "工事記録写真等撮影要領に準拠したデータに適合するか調べることができます。")));
   body->addStretch();
   body->addWidget(WrappedLabel(QStringLiteral("続行するには、[次へ] をクリックしてください。")));
-  return SidePage(QStringLiteral("提出データ チェック ウィザードの開始"), body);
+  return widgets::SidePicturePage(QStringLiteral("提出データ チェック ウィザードの開始"), {}, body);
 }
 
 QWidget* BuildSourcePage(WizardPages& p) {
@@ -149,7 +74,7 @@ QWidget* BuildSourcePage(WizardPages& p) {
   p.lblPathNote->setStyleSheet("color: #b00000;");
   body->addWidget(p.lblPathNote);
   body->addStretch();
-  return HeaderPage(QStringLiteral("提出データの保存場所の選択"),
+  return widgets::HeaderBandPage(QStringLiteral("提出データの保存場所の選択"),
                     QStringLiteral("提出メディアを挿入して、工事、または写真情報が記録された管理ファイル（XMLファイル）を選択してください。"),
                     body);
 }
@@ -176,7 +101,7 @@ QWidget* BuildChoicePage(WizardPages& p) {
   body->addWidget(p.optCustom);
   body->addLayout(settingsButtons);
   body->addStretch();
-  return HeaderPage(QStringLiteral("データチェック内容の設定"),
+  return widgets::HeaderBandPage(QStringLiteral("データチェック内容の設定"),
                     QStringLiteral("どのようなデータチェックを行なうのか、そのチェック方法を選んでください。"),
                     body);
 }
@@ -191,7 +116,7 @@ QWidget* BuildConfirmPage(WizardPages& p) {
   auto* body = new QVBoxLayout;
   body->addWidget(p.txtConfirm, 1);
   body->addWidget(WrappedLabel(QStringLiteral("続行するには、[次へ] をクリックしてください。")));
-  return HeaderPage(QStringLiteral("提出データ チェック開始"),
+  return widgets::HeaderBandPage(QStringLiteral("提出データ チェック開始"),
                     QStringLiteral("次の設定でチェックを行ないます。"), body);
 }
 
@@ -212,7 +137,7 @@ QWidget* BuildRunPage(WizardPages& p) {
   body->addWidget(p.lblStatus2);
   body->addWidget(p.prgProgress);
   body->addStretch();
-  return HeaderPage(QStringLiteral("提出データのチェック"),
+  return widgets::HeaderBandPage(QStringLiteral("提出データのチェック"),
                     QStringLiteral("提出データからデータを読み込んでチェックを行ないます。"), body);
 }
 
@@ -245,19 +170,10 @@ QWidget* BuildSummaryPage(WizardPages& p) {
   body->addWidget(p.lblSummary, 1);
   body->addLayout(reports);
   body->addWidget(WrappedLabel(QStringLiteral("ウィザードを閉じるには、[完了] をクリックしてください。")));
-  return SidePage(QStringLiteral("提出データ チェック ウィザードを完了しました"), body);
+  return widgets::SidePicturePage(QStringLiteral("提出データ チェック ウィザードを完了しました"), {}, body);
 }
 
 }  // namespace
-
-QPushButton* WizardButton(const char* objectName, const QString& text) {
-  auto* button = new QPushButton(text);
-  button->setObjectName(objectName);
-  button->setAutoDefault(false);
-  return button;
-}
-
-QFrame* WizardRule() { return RuleLine(); }
 
 WizardPages BuildWizardPages() {
   WizardPages p;

@@ -6,7 +6,6 @@
 
 #include <array>
 
-class QFrame;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -48,11 +47,5 @@ struct WizardPages {
 
 // The pages in a stack without a parent; the caller puts the stack into its layout.
 WizardPages BuildWizardPages();
-
-// A button of the wizard: named for the accessibility layer and tests, never pressed by Enter
-// on its own (the wizard decides what Enter does).
-QPushButton* WizardButton(const char* objectName, const QString& text);
-// The sunken line between the pages and the buttons.
-QFrame* WizardRule();
 
 }  // namespace rv::checkui

@@ -61,8 +61,8 @@ TEST_F(PhotoFileChecks, Edition02) {
               "</写真ファイル情報></写真情報>"),
        {},
        {"2 1 0 0 '謎' は不明なタグ名です。"}},
-      {"serial number repeated", 2, File02(Photo02("5", kWorks) + Photo02("5", "<謎2/>")), {},
-       {"2 1 0 0 シリアル番号 '5' が重複しています。", "2 1 0 0 '謎2' は不明なタグ名です。"}},
+      {"serial number repeated: the warning names the first photo of that number", 2, File02(Photo02("5", kWorks) + Photo02("5", "<謎2/>")), {},
+       {"2 1 5 0 シリアル番号 '5' が重複しています。", "2 1 0 0 '謎2' は不明なタグ名です。"}},
       {"classification before the file block is not judged", 2,
        File02("<写真情報><撮影工種区分><写真-大分類>謎</写真-大分類></撮影工種区分>"
               "<写真ファイル情報><シリアル番号>1</シリアル番号><写真ファイル名>P0000001.JPG"

@@ -427,6 +427,25 @@ class CheckWizardTest : public QObject {
     rv::testing::Screenshot(*report, "report-unreadable-" + fault);
   }
 
+  // The second photo repeats the first one's serial number: its warning shows the photo that
+  // first holds the number, so that the user can tell which photograph is concerned.
+  void aDuplicateSerialShowsTheFirstPhotoOfThatNumber() {
+    QString delivery = Fresh("duplicate", {"--main", "INDE_C03", "--fault", "duplicate-serial"});
+    frmCheckWizard wizard(delivery);
+    wizard.show();
+    Button(wizard, "cmdNext")->click();
+    Button(wizard, "cmdNext")->click();
+    QTRY_COMPARE_WITH_TIMEOUT(wizard.CurrentPage(), 6, 30000);
+    auto* report = wizard.findChild<frmDataCheckReport*>();
+    QVERIFY(report != nullptr);
+    report->SetListType(1);
+    QStringList rows = Rows(*Child<QTableView>(*report, "lvwPhoto"));
+    QStringList duplicates = rows.filter(QStringLiteral("シリアル番号 '1' が重複しています。"));
+    QCOMPARE(duplicates.size(), 1);
+    QStringList cells = duplicates.front().split(" | ");
+    QCOMPARE(cells.value(1), QStringLiteral("P0000001.JPG"));
+  }
+
   // The delivery's folder disappears while it is checked: the file the next checker needs is
   // gone, and the summary says so instead of passing it over.
   void deliveryVanishesDuringTheRun() {

@@ -134,22 +134,24 @@ class MainWindowTest : public QObject {
     window_ = std::make_unique<frmMain>(std::string());
     window_->SetImporter([](QWidget*, const std::string&) { return std::optional<db::ImportedDelivery>(); });
     window_->show();
-    window_->setGeometry(100, 120, 800, 600);
+    window_->setGeometry(100, 120, 600, 400);  // fits the 800 x 600 offscreen screen
     QTest::qWait(20);
+    int frameLeft = window_->frameGeometry().left();  // Left is the frame's, title bar included
     window_->showMinimized();
     QVERIFY(window_->isMinimized());
     QVERIFY(window_->close());
     QCOMPARE(settings::ReadSetting(kViewerAppKey, "Common", "State"), std::string("0"));
-    QCOMPARE(settings::ReadSetting(kViewerAppKey, "Common", "Width"), std::to_string(widgets::PixelsToTwips(800)));
-    QCOMPARE(settings::ReadSetting(kViewerAppKey, "Common", "Height"), std::to_string(widgets::PixelsToTwips(600)));
-    QCOMPARE(settings::ReadSetting(kViewerAppKey, "Common", "Left"), std::to_string(widgets::PixelsToTwips(100)));
+    QCOMPARE(settings::ReadSetting(kViewerAppKey, "Common", "Width"), std::to_string(widgets::PixelsToTwips(600)));
+    QCOMPARE(settings::ReadSetting(kViewerAppKey, "Common", "Height"), std::to_string(widgets::PixelsToTwips(400)));
+    QCOMPARE(settings::ReadSetting(kViewerAppKey, "Common", "Left"), std::to_string(widgets::PixelsToTwips(frameLeft)));
 
     window_ = std::make_unique<frmMain>(std::string());  // placed where the last one was
-    QCOMPARE(window_->geometry().size(), QSize(800, 600));
+    QCOMPARE(window_->geometry().size(), QSize(600, 400));
+    QCOMPARE(window_->pos().x(), frameLeft);
     window_->showMaximized();
     QVERIFY(window_->close());
     QCOMPARE(settings::ReadSetting(kViewerAppKey, "Common", "State"), std::string("2"));
-    QCOMPARE(settings::ReadSetting(kViewerAppKey, "Common", "Width"), std::to_string(widgets::PixelsToTwips(800)));
+    QCOMPARE(settings::ReadSetting(kViewerAppKey, "Common", "Width"), std::to_string(widgets::PixelsToTwips(600)));
   }
 
   void colourCheckWarnsBelow24BitsUnlessTurnedOff() {

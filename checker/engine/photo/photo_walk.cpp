@@ -369,8 +369,11 @@ void PhotoWalk::EstablishSerial(const ChildList& children) {
   int number = IntegerValue(text);
   if (number <= 0) return;
   if (!seen_.insert(number).second) {
-    Finding(serialElement, kWarning,
-            std::string(serialElement.Text()) + " '" + std::to_string(number) + "' が重複しています。");
+    // Keyed by the duplicated number, so that the report shows the first photo that holds it;
+    // the photo itself stays without a serial number.
+    AddFinding(c_.checker.ErrorLogs(), kWarning,
+               std::string(serialElement.Text()) + " '" + std::to_string(number) + "' が重複しています。",
+               kPhotoFile, number, 0);
     return;
   }
   serial_ = number;

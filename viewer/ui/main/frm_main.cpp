@@ -323,7 +323,8 @@ void frmMain::RunCommand(std::string_view key) {
 void frmMain::RestoreGeometry() {
   QSize size = widgets::TwipsToPixels(ReadViewerNumber(kWindowWidth), ReadViewerNumber(kWindowHeight));
   QPoint at(widgets::TwipsToPixels(ReadViewerNumber(kWindowLeft)), widgets::TwipsToPixels(ReadViewerNumber(kWindowTop)));
-  setGeometry(QRect(at, size));
+  // Left and Top are the frame's corner, title bar included; kept on the screen.
+  widgets::PlaceStored(*this, at, size);
   if (ReadViewerNumber(kWindowState) == 2) setWindowState(windowState() | Qt::WindowMaximized);
 }
 
@@ -331,8 +332,9 @@ void frmMain::SaveGeometry() {
   if (!isMinimized()) WriteViewerSetting(kWindowState, isMaximized() ? "2" : "0");
   // The last normal placement, whatever the window's state is now.
   QRect normal = normalGeometry().isValid() ? normalGeometry() : geometry();
-  WriteViewerSetting(kWindowLeft, std::to_string(widgets::PixelsToTwips(normal.left())));
-  WriteViewerSetting(kWindowTop, std::to_string(widgets::PixelsToTwips(normal.top())));
+  QPoint frameCorner = normal.topLeft() - (geometry().topLeft() - frameGeometry().topLeft());
+  WriteViewerSetting(kWindowLeft, std::to_string(widgets::PixelsToTwips(frameCorner.x())));
+  WriteViewerSetting(kWindowTop, std::to_string(widgets::PixelsToTwips(frameCorner.y())));
   WriteViewerSetting(kWindowWidth, std::to_string(widgets::PixelsToTwips(normal.width())));
   WriteViewerSetting(kWindowHeight, std::to_string(widgets::PixelsToTwips(normal.height())));
 }

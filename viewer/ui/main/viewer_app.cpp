@@ -1,14 +1,11 @@
 #include "viewer/ui/main/viewer_app.h"
 
 #include <QApplication>
-#include <QLibraryInfo>
-#include <QLocale>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPixmap>
 #include <QScreen>
 #include <QSplashScreen>
-#include <QTranslator>
 
 #include <memory>
 
@@ -18,6 +15,8 @@
 #include "viewer/ui/main/main_texts.h"
 #include "viewer/ui/main/viewer_settings.h"
 #include "widgets/error_report_box.h"
+#include "widgets/program_icon.h"
+#include "widgets/translations.h"
 #include "widgets/window_geometry.h"
 
 namespace rv::viewer {
@@ -45,15 +44,6 @@ QPixmap SplashPicture() {
 
 }  // namespace
 
-void LoadQtTranslations() {
-  auto* translator = new QTranslator(qApp);
-  QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
-  if (translator->load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"), folder) ||
-      translator->load(QStringLiteral("qtbase_ja"), folder)) {
-    QApplication::installTranslator(translator);
-  }
-}
-
 void CheckColourDepth(QWidget* parent, int bitsPerPixel) {
   if (!ReadViewerFlag(kColorCheck)) return;
   auto warning = ColourWarning(bitsPerPixel);
@@ -63,7 +53,8 @@ void CheckColourDepth(QWidget* parent, int bitsPerPixel) {
 
 int RunViewer(int& argc, char** argv, const std::string& commandLinePath) {
   QApplication app(argc, argv);
-  LoadQtTranslations();
+  widgets::InstallQtTranslations(app);
+  app.setWindowIcon(widgets::ProgramIcon(widgets::Program::kViewer));
   widgets::InstallErrorReportWindows();
   // A viewer that was killed left its work folder; one still running keeps its own.
   db::RemoveAbandonedWorkFolders();

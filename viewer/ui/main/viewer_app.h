@@ -16,8 +16,4 @@ int RunViewer(int& argc, char** argv, const std::string& commandLinePath);
 // "ColorCheck" asks for the check.
 void CheckColourDepth(QWidget* parent, int bitsPerPixel);
 
-// Lets Qt's own dialogs and buttons speak the user's language, Japanese when Qt has no
-// translation for it.
-void LoadQtTranslations();
-
 }  // namespace rv::viewer
