@@ -154,9 +154,11 @@ QWidget* BuildSummaryPage(WizardPages& p) {
   detail->setBuddy(p.lblSummary);
   p.cmdIndexReport = WizardButton("cmdIndexReport", QStringLiteral("工事情報レポートの表示(&K)..."));
   p.cmdPhotoReport = WizardButton("cmdPhotoReport", QStringLiteral("写真情報レポートの表示(&P)..."));
-  p.lblIndexResult = new QLabel;
+  // Wrapped, so that a long result (a file that could not be read, a stopped run) keeps the
+  // wizard at its size instead of widening it on the last page.
+  p.lblIndexResult = WrappedLabel(QString());
   p.lblIndexResult->setObjectName("lblIndexResult");
-  p.lblPhotoResult = new QLabel;
+  p.lblPhotoResult = WrappedLabel(QString());
   p.lblPhotoResult->setObjectName("lblPhotoResult");
 
   auto* reports = new QGridLayout;

@@ -1,6 +1,7 @@
 // The check wizard driven as a user drives it: through the six pages to the summary and the
 // report, started with a path, cancelled during a run, and on deliveries that are missing or
 // vanish while they are checked.
+#include <QAccessible>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -102,6 +103,12 @@ QStringList Rows(QTableView& list) {
   return rows;
 }
 
+// What the accessibility layer gives a screen reader as the widget's name.
+QString AccessibleName(QWidget* widget) {
+  QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+  return accessible != nullptr ? accessible->text(QAccessible::Name) : QString();
+}
+
 // Clicks Next from page 2 to the summary with the path typed on page 2.
 void RunFromSourcePage(frmCheckWizard& wizard, const QString& path) {
   Child<QLineEdit>(wizard, "txtPath")->setText(path);
@@ -156,6 +163,9 @@ class CheckWizardTest : public QObject {
     Child<QLineEdit>(wizard, "txtPath")->setText(construction_ + "/INDEX_C.XML");
     QTest::keyClick(Child<QLineEdit>(wizard, "txtPath"), Qt::Key_Return);
     QCOMPARE(Child<QGroupBox>(wizard, "fraXml")->title(), QStringLiteral("工事情報:"));
+    // The path box is named by its caption for a screen reader.
+    QVERIFY(AccessibleName(Child<QLineEdit>(wizard, "txtPath"))
+                .startsWith(QStringLiteral("検出された写真管理ファイル")));
     QVERIFY(!Child<QLabel>(wizard, "lblValue1")->text().isEmpty());
     rv::testing::Screenshot(wizard, "wizard-2");
     Button(wizard, "cmdNext")->click();
@@ -383,6 +393,11 @@ class CheckWizardTest : public QObject {
     QCOMPARE(Child<QLabel>(wizard, "lblIndexResult")->text(),
              QStringLiteral("工事情報にエラーが見つかりました。"));
     QVERIFY(Button(wizard, "cmdIndexReport")->isEnabled());
+    // A screen reader reads the summary and the result lines as they stand.
+    QCOMPARE(AccessibleName(Child<QLabel>(wizard, "lblSummary")), summary);
+    QCOMPARE(AccessibleName(Child<QLabel>(wizard, "lblPhotoResult")),
+             Child<QLabel>(wizard, "lblPhotoResult")->text());
+    QVERIFY(AccessibleName(Button(wizard, "cmdIndexReport")).startsWith(QStringLiteral("工事情報レポートの表示")));
     rv::testing::Screenshot(wizard, "wizard-6-disc-cancelled");
   }
 
