@@ -4,16 +4,22 @@
 #include <optional>
 #include <string>
 
+#include "common/models/editions.h"
 #include "platform/settings.h"
 
 namespace rv::check {
 namespace {
 
-constexpr EditionSet kMachineryC = Editions({16, 18});
-constexpr EditionSet kSewageC = Editions({17, 19});
-constexpr EditionSet kMachineryD = Editions({12, 13});
-constexpr EditionSet kSewageD = Editions({14});
-constexpr EditionSet kHighwayC = Editions({4, 5, 15});
+constexpr EditionSet kMachineryC = models::kMachineryConstructionCodes.Bits();
+constexpr EditionSet kSewageC = models::kSewageAgencyConstructionCodes.Bits();
+constexpr EditionSet kMachineryD = models::kMachineryServiceCodes.Bits();
+constexpr EditionSet kSewageD = models::kSewageAgencyServiceCodes.Bits();
+constexpr EditionSet kHighwayC = models::kHighwayConstructionCodes.Bits();
+// The sewage works agency's 2006 photo rules keep their boxes in the main file; its 2007 rules
+// write a supplement.
+constexpr EditionSet kSewage2006C =
+    (models::kSewageAgencyConstructionCodes - models::kConstructionCodesWithSupplement).Bits();
+constexpr EditionSet kWithSupplementC = models::kConstructionCodesWithSupplement.Bits();
 
 constexpr SwitchState kOn = Locked(1);
 
@@ -33,8 +39,8 @@ constexpr SwitchRow kC03Rows[] = {
     {"Sisetsu", kSewageC, kOn},
     // The machinery editions ask for the ledger folder instead and show no facility box.
     {"Sisetsu", ~kMachineryC, Free(0)},
-    {"Reserve_JS1", Editions({17}), kOn},
-    {"Reserve_JS2 Reserve_JS3", Editions({17}), Free(0)},
+    {"Reserve_JS1", kSewage2006C, kOn},
+    {"Reserve_JS2 Reserve_JS3", kSewage2006C, Free(0)},
     {"Kasen RoadDivision KasenCode LRCode PlacePS PlacePE PlaceMS PlaceME", ~kSewageC, Free(0)},
     {"CompCode Reserve", kEveryEdition, Free(0)},
 };
@@ -54,10 +60,10 @@ constexpr SwitchRow kC02Rows[] = {
 // "Contents" of the two supplements is written by no window: the check reads it with the
 // default on, and standard mode keeps it on.
 constexpr SwitchRow kCJ01Rows[] = {
-    {"Contents", Editions({19}), Unboxed(1)},
+    {"Contents", kWithSupplementC, Unboxed(1)},
     {"KojiType Group Nendo KojiName KojiNo Comp Shisetsu KojiPrice KojiDate ProCode DocType "
      "CntDrawing",
-     Editions({19}), kOn},
+     kWithSupplementC, kOn},
 };
 
 constexpr SwitchRow kD03Rows[] = {
@@ -103,7 +109,7 @@ constexpr SwitchRow kIndexPRows[] = {
 };
 
 // Editions are photo codes.
-constexpr EditionSet kSewagePhoto = Editions({12, 13});
+constexpr EditionSet kSewagePhoto = models::kSewageAgencyPhotoCodes.Bits();
 constexpr EditionSet kHighway2006Photo = Editions({10});
 constexpr std::string_view kCommon = "Common";
 
@@ -112,8 +118,10 @@ constexpr SwitchRow kPhotoRows[] = {
     // The 1999 standard asks for photo titles only of a photo album.
     {"PicTitle", Editions({1}), Free(1)},
     {"PicTitle", kEveryEdition, kOn},
-    // Edition 05 (code 14) is locked as code 9 is.
-    {"DraTitle", Editions({5, 6, 9, 11, 14}), kOn.Reset(0)},
+    // Edition 05 is locked as code 9 is.
+    {"DraTitle",
+     ((models::kPhotoCodesOfEdition03 - models::kSewageAgencyPhotoCodes) | models::kPhotoCodesOfEdition05).Bits(),
+     kOn.Reset(0)},
     {"DraTitle", kEveryEdition, Free(1).Reset(0)},
     {"ShootDate", Editions({9, 10, 11, 12, 13, 14}), kOn},
     {"ShootDate", kEveryEdition, Free(1)},
@@ -128,7 +136,7 @@ constexpr SwitchRow kPhotoRows[] = {
     // The 2006 highway standard limits the size of photos and drawings.
     {"PicFileSize DraFileSize", kHighway2006Photo, kOn.Default(0)},
     {"PicFileSizeData", kHighway2006Photo, Locked(500)},
-    {"PicFileSizeData", Editions({3, 4}), Free(500).Reset(400)},
+    {"PicFileSizeData", models::kHighwayPhotoCodes.Bits() & ~kHighway2006Photo, Free(500).Reset(400)},
     {"PicPixels PicFileSize PicFileSizeLw DraFileSize", kEveryEdition, Free(0)},
     {"PicPixelsData", kEveryEdition, Free(80)},
     {"PicFileSizeData", kEveryEdition, Free(500)},

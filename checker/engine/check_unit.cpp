@@ -1,6 +1,7 @@
 #include "checker/engine/check_unit.h"
 
 #include "checker/engine/checker_selection.h"
+#include "common/models/editions.h"
 #include "platform/files.h"
 
 namespace rv::check {
@@ -42,7 +43,7 @@ CheckUnit::~CheckUnit() = default;
 
 bool CheckUnit::CheckStart() {
   management_ = photo_ = PartState::kAbsent;
-  ran_ = StandardTypePhoto == 7 || StandardTypePhoto == 8 ? BuildingPhotoRun() : StandardRun();
+  ran_ = models::kBuildingPhotoCodes.Holds(StandardTypePhoto) ? BuildingPhotoRun() : StandardRun();
   return ran_;
 }
 

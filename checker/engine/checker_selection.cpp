@@ -1,8 +1,5 @@
 #include "checker/engine/checker_selection.h"
 
-#include <algorithm>
-#include <initializer_list>
-
 #include "checker/engine/check_photo_b1.h"
 #include "checker/engine/management/management_checkers.h"
 #include "checker/engine/photo/check_photo.h"
@@ -11,9 +8,7 @@
 namespace rv::check {
 namespace {
 
-bool OneOf(int code, std::initializer_list<int> codes) {
-  return std::find(codes.begin(), codes.end(), code) != codes.end();
-}
+using namespace models;
 
 template <class Checker>
 std::unique_ptr<FileChecker> Create() {
@@ -44,26 +39,28 @@ constexpr CheckerSlot kCheckers[] = {
 }  // namespace
 
 std::string_view SelectIndexChecker(int c, int d) {
-  if (OneOf(c, {6, 7, 10, 11, 16, 17, 18, 19})) return "CheckINDEX_C03";
-  if (OneOf(d, {4, 5, 10, 11, 12, 13, 14})) return "CheckINDEX_D03";
-  if (OneOf(c, {1, 2, 4, 5, 15})) return "CheckINDEX_C02";
-  if (OneOf(d, {1, 2})) return "CheckINDEX_D02";
+  if (kConstructionCodesOfEdition03.Holds(c)) return "CheckINDEX_C03";
+  if (kServiceCodesOfEdition03.Holds(d)) return "CheckINDEX_D03";
+  if (kConstructionCodesOfEdition02.Holds(c)) return "CheckINDEX_C02";
+  if (kServiceCodesOfEdition02.Holds(d)) return "CheckINDEX_D02";
   return {};
 }
 
 std::string_view SelectSupplementChecker(int c, int d) {
-  if (c == 19) return "CheckINDEX_CJ01";
-  if (d == 14) return "CheckINDEX_DJ01";
+  if (kConstructionCodesWithSupplement.Holds(c)) return "CheckINDEX_CJ01";
+  if (kServiceCodesWithSupplement.Holds(d)) return "CheckINDEX_DJ01";
   return {};
 }
 
 std::string_view SelectPhotoChecker(int /*c*/, int /*d*/, int p) {
-  if (p == 1) return "CheckPHOTO01";
-  if (OneOf(p, {2, 3, 4, 10})) return "CheckPHOTO02";
-  if (OneOf(p, {5, 6, 9, 11, 12, 13})) return "CheckPHOTO03";
-  if (p == models::kPhoto05Code) return "CheckPHOTO05";
-  if (OneOf(p, {7, 8})) return "CheckPHOTOB1";
-  return {};
+  switch (EditionOf(Family::kPhoto, p)) {
+    case Edition::kPhoto01: return "CheckPHOTO01";
+    case Edition::kPhoto02: return "CheckPHOTO02";
+    case Edition::kPhoto03: return "CheckPHOTO03";
+    case Edition::kPhoto05: return "CheckPHOTO05";
+    case Edition::kPhotoBuildings: return "CheckPHOTOB1";
+    default: return {};
+  }
 }
 
 bool TakesPortal(std::string_view checkerName) {
@@ -71,7 +68,9 @@ bool TakesPortal(std::string_view checkerName) {
 }
 
 bool IsPortal(int portalFlags, int c, int d) {
-  return portalFlags != 0 || !OneOf(c, {0, 8, 9}) || !OneOf(d, {0, 8, 9});
+  // A management file of a photo standard is not a portal's.
+  auto managementStandard = [](int code) { return code != 0 && !kPhotoStandardManagementCodes.Holds(code); };
+  return portalFlags != 0 || managementStandard(c) || managementStandard(d);
 }
 
 std::unique_ptr<FileChecker> CreateChecker(std::string_view name) {

@@ -27,6 +27,7 @@
 #include "checker/ui/detection_display.h"
 #include "checker/ui/wizard_settings.h"
 #include "common/error_report.h"
+#include "common/models/editions.h"
 #include "platform/files.h"
 #include "platform/settings.h"
 #include "widgets/arrow_pointer.h"
@@ -247,7 +248,7 @@ void frmCheckWizard::ChooseSource() {
   QString folder = DeliveryFolder(chosen);
   if (!DetectionDisplay(folder)) return;
   int c = detected_.Codes().IndexC;
-  if (c == 12 || c == 13) return;  // building photos: no management file on a disc
+  if (models::kBuildingPhotoConstructionCodes.Holds(c)) return;  // no management file on a disc
   CheckMediumLayout(folder);
   if (detected_.PhotoFilePath().empty())
     QMessageBox::warning(

@@ -1,6 +1,7 @@
 #include "checker/ui/detection_display.h"
 
 #include "checker/engine/run_outcome.h"
+#include "common/detection/version_codes.h"
 
 namespace rv::checkui {
 
@@ -15,20 +16,8 @@ std::optional<DetectionCaptions> CaptionsFor(const detection::VersionCodes& code
 
 std::string ShownStandard(const detection::StandardVersion& detected) {
   if (!detected.AppliedStandard().empty()) return detected.AppliedStandard();
-  const detection::VersionCodes& codes = detected.Codes();
-  const struct {
-    bool applies;
-    const char* text;
-  } byCode[] = {
-      {codes.IndexC == 8, "デジタル写真管理情報基準(案) 平成11年8月 国土交通省"},
-      {codes.IndexC == 9, "デジタル写真管理情報基準(案) 平成14年7月 国土交通省"},
-      {codes.IndexC == 1, "土木200108-01"},
-      {codes.IndexC == 2, "電通200307-01"},
-      {codes.IndexD == 1, "土木設計業務等の電子納品要領(案) 平成13年8月 国土交通省"},
-      {codes.IndexD == 2, "土木設計業務等の電子納品要領(案) 電気通信設備編 平成15年7月 国土交通省"},
-  };
-  for (const auto& rule : byCode)
-    if (rule.applies) return rule.text;
+  std::string_view unstated = detection::UnstatedStandardName(detected.Codes());
+  if (!unstated.empty()) return std::string(unstated);
   return detected.PhotoAppliedStandard();
 }
 

@@ -99,12 +99,21 @@ VersionCodes FromBytes(const std::array<unsigned char, 32>& bytes) {
 }
 
 bool IsPhotoOnly(const VersionCodes& codes) {
-  if (codes.IndexC == 8 || codes.IndexC == 9) return true;
+  if (models::kPhotoStandardManagementCodes.Holds(codes.IndexC)) return true;
   return codes.IndexC == 0 && codes.IndexD == 0 && codes.Photo == models::kPhoto05Code;
 }
 
 std::string_view IndexCName(int code) { return Lookup(kIndexCNames, code); }
 std::string_view IndexDName(int code) { return Lookup(kIndexDNames, code); }
 std::string_view PhotoName(int code) { return Lookup(kPhotoNames, code); }
+
+std::string_view UnstatedStandardName(const VersionCodes& codes) {
+  // The two ministry rules of edition 02 are known by their short labels.
+  constexpr NameRow kShortIndexCNames[] = {{1, "土木200108-01"}, {2, "電通200307-01"}};
+  if (models::kPhotoStandardManagementCodes.Holds(codes.IndexC)) return IndexCName(codes.IndexC);
+  if (std::string_view label = Lookup(kShortIndexCNames, codes.IndexC); !label.empty()) return label;
+  if (models::kServiceCodesOfEdition02.Holds(codes.IndexD)) return IndexDName(codes.IndexD);
+  return {};
+}
 
 }  // namespace rv::detection

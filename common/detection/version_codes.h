@@ -33,4 +33,8 @@ std::string_view IndexCName(int code);
 std::string_view IndexDName(int code);
 std::string_view PhotoName(int code);
 
+// The name shown for a delivery whose management file states no applied standard, as the
+// codes imply it; empty when they imply none.
+std::string_view UnstatedStandardName(const VersionCodes& codes);
+
 }  // namespace rv::detection

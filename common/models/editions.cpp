@@ -11,37 +11,60 @@ namespace {
 
 using enum Edition;
 
+// The "DTD_version" values the standard of a code prescribes for the root of its file.
 struct StandardCode {
   int code;
-  Edition edition;
   std::array<std::string_view, 2> dtdVersions;
 };
 
 constexpr StandardCode kConstructionCodes[] = {
-    {1, kConstruction02, {"02"}},  {2, kConstruction02, {"01"}},
-    {4, kConstruction02, {"01"}},  {5, kConstruction02, {"01"}},
-    {15, kConstruction02, {"01"}}, {6, kConstruction03, {"03"}},
-    {7, kConstruction03, {"03"}},  {10, kConstruction03, {"03"}},
-    {11, kConstruction03, {"03"}}, {17, kConstruction03, {"03"}},
-    {19, kConstruction03, {"03"}}, {16, kConstructionMachinery, {"02"}},
-    {18, kConstructionMachinery, {"02"}},
+    {1, {"02"}},  {2, {"01"}},  {4, {"01"}},  {5, {"01"}},  {15, {"01"}}, {6, {"03"}},  {7, {"03"}},
+    {10, {"03"}}, {11, {"03"}}, {17, {"03"}}, {19, {"03"}}, {16, {"02"}}, {18, {"02"}},
 };
 constexpr StandardCode kServiceCodes[] = {
-    {1, kService02, {"02"}},  {4, kService03, {"03"}},  {10, kService03, {"03"}},
-    {14, kService03, {"03"}}, {5, kService03, {"03"}},  {11, kService03, {"03"}},
-    {12, kService03, {"02"}}, {13, kService03, {"02"}},
+    {1, {"02"}}, {4, {"03"}}, {10, {"03"}}, {14, {"03"}}, {5, {"03"}}, {11, {"03"}}, {12, {"02"}}, {13, {"02"}},
 };
-// Edition 01 states its version in an element, not in the attribute.
+// Edition 01 states its version in an element and the building photos have no photo file, so
+// neither prescribes the attribute.
 constexpr StandardCode kPhotoCodes[] = {
-    {1, kPhoto01, {}},          {2, kPhoto02, {"02"}},         {3, kPhoto02, {"02"}},
-    {4, kPhoto02, {"02"}},      {10, kPhoto02, {"03"}},        {5, kPhoto03, {"03"}},
-    {6, kPhoto03, {"03"}},      {9, kPhoto03, {"03", "04"}},   {11, kPhoto03, {"03"}},
-    {12, kPhoto03, {"03"}},     {13, kPhoto03, {"04"}},        {7, kPhotoBuildings, {}},
-    {8, kPhotoBuildings, {}},   {kPhoto05Code, kPhoto05, {"05"}},
+    {2, {"02"}},  {3, {"02"}},  {4, {"02"}},  {10, {"03"}}, {5, {"03"}},  {6, {"03"}},
+    {9, {"03", "04"}}, {11, {"03"}}, {12, {"03"}}, {13, {"04"}}, {kPhoto05Code, {"05"}},
 };
 // Supplements, under the code of the main file they accompany.
-constexpr StandardCode kConstructionSupplements[] = {{19, kConstructionSupplement, {"01"}}};
-constexpr StandardCode kServiceSupplements[] = {{14, kServiceSupplement, {"01"}}};
+constexpr StandardCode kConstructionSupplements[] = {{19, {"01"}}};
+constexpr StandardCode kServiceSupplements[] = {{14, {"01"}}};
+
+struct EditionCodes {
+  Edition edition;
+  CodeSet codes;
+};
+
+// The first row that holds a code names its edition: the machinery codes are edition 03 too.
+constexpr EditionCodes kConstructionEditions[] = {
+    {kConstructionMachinery, kMachineryConstructionCodes},
+    {kConstruction03, kConstructionCodesOfEdition03},
+    {kConstruction02, kConstructionCodesOfEdition02},
+};
+constexpr EditionCodes kServiceEditions[] = {
+    {kService03, kServiceCodesOfEdition03},
+    {kService02, kServiceCodesOfEdition02},
+};
+constexpr EditionCodes kPhotoEditions[] = {
+    {kPhoto01, kPhotoCodesOfEdition01},
+    {kPhoto02, kPhotoCodesOfEdition02},
+    {kPhoto03, kPhotoCodesOfEdition03},
+    {kPhoto05, kPhotoCodesOfEdition05},
+    {kPhotoBuildings, kBuildingPhotoCodes},
+};
+
+std::span<const EditionCodes> Editions(Family family) {
+  switch (family) {
+    case Family::kConstruction: return kConstructionEditions;
+    case Family::kService: return kServiceEditions;
+    case Family::kPhoto: return kPhotoEditions;
+  }
+  return {};
+}
 
 std::span<const StandardCode> MainCodes(Family family) {
   switch (family) {
@@ -106,13 +129,20 @@ const ElementTree* TreeOf(Edition edition) {
 }
 
 Edition EditionOf(Family family, int code) {
-  const StandardCode* row = Find(MainCodes(family), code);
-  return row ? row->edition : kNone;
+  for (const EditionCodes& row : Editions(family))
+    if (row.codes.Holds(code)) return row.edition;
+  return kNone;
 }
 
 Edition SupplementOf(Family family, int code) {
-  const StandardCode* row = Find(SupplementCodes(family), code);
-  return row ? row->edition : kNone;
+  switch (family) {
+    case Family::kConstruction:
+      return kConstructionCodesWithSupplement.Holds(code) ? kConstructionSupplement : kNone;
+    case Family::kService:
+      return kServiceCodesWithSupplement.Holds(code) ? kServiceSupplement : kNone;
+    case Family::kPhoto: return kNone;
+  }
+  return kNone;
 }
 
 bool DtdVersionPrescribed(Family family, int code, std::string_view version) {
@@ -122,14 +152,13 @@ bool DtdVersionPrescribed(Family family, int code, std::string_view version) {
 
 bool DtdVersionOfEdition(Edition edition, std::string_view version) {
   for (Family family : {Family::kConstruction, Family::kService, Family::kPhoto}) {
-    for (auto codes : {MainCodes(family), SupplementCodes(family)})
-      for (const StandardCode& row : codes)
-        if (row.edition == edition && Admits(row, version)) return true;
+    for (const StandardCode& row : MainCodes(family))
+      if (EditionOf(family, row.code) == edition && Admits(row, version)) return true;
+    for (const StandardCode& row : SupplementCodes(family))
+      if (SupplementOf(family, row.code) == edition && Admits(row, version)) return true;
   }
   return false;
 }
-
-bool IsHighwayPhoto(int photoCode) { return photoCode == 3 || photoCode == 4 || photoCode == 10; }
 
 std::string_view PhotoEditionLabel(int photoCode) {
   switch (EditionOf(Family::kPhoto, photoCode)) {
@@ -142,15 +171,10 @@ std::string_view PhotoEditionLabel(int photoCode) {
   }
 }
 
-bool RecordsRepresentativePhoto(int photoCode) {
-  switch (photoCode) {
-    case 5: case 6: case 9: case 11: case 12: case kPhoto05Code: return true;
-    default: return false;
-  }
-}
+bool RecordsRepresentativePhoto(int photoCode) { return kRepresentativePhotoCodes.Holds(photoCode); }
 
 std::string_view FixedValueFor(const ElementTree::Element& element, int photoCode) {
-  if (!IsHighwayPhoto(photoCode) || element.fixedValue.empty()) return element.fixedValue;
+  if (!kHighwayPhotoCodes.Holds(photoCode) || element.fixedValue.empty()) return element.fixedValue;
   const ElementTree::Element* named = TreeOf(kPhoto01)->Find(element.name);
   return named ? named->fixedValue : element.fixedValue;
 }

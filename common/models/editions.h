@@ -20,6 +20,8 @@ class CodeSet {
   static constexpr CodeSet All() { return FromBits(~std::uint32_t{0}); }
 
   constexpr bool Holds(int code) const { return code >= 0 && code < 32 && (bits_ & Bit(code)) != 0; }
+  // One bit per code, for tables that keep their sets as bits.
+  constexpr std::uint32_t Bits() const { return bits_; }
 
   constexpr CodeSet operator|(CodeSet other) const { return FromBits(bits_ | other.bits_); }
   constexpr CodeSet operator-(CodeSet other) const { return FromBits(bits_ & ~other.bits_); }
@@ -57,6 +59,8 @@ inline constexpr CodeSet kServiceCodesOfEdition02{1, 2};
 inline constexpr CodeSet kServiceCodesOfEdition03{4, 5, 10, 11, 12, 13, 14};
 inline constexpr CodeSet kMachineryServiceCodes{12, 13};
 inline constexpr CodeSet kSewageAgencyServiceCodes{14};
+// The agriculture ministry's rules, its machinery edition included.
+inline constexpr CodeSet kAgricultureServiceCodes{10, 11, 13};
 // A service code whose main file carries a supplement ("INDEX_DJ.XML").
 inline constexpr CodeSet kServiceCodesWithSupplement{14};
 
@@ -67,11 +71,17 @@ inline constexpr CodeSet kPhotoStandardManagementCodes{8, 9};
 inline constexpr CodeSet kPhotoCodesOfEdition01{1};
 inline constexpr CodeSet kPhotoCodesOfEdition02{2, 3, 4, 10};
 inline constexpr CodeSet kPhotoCodesOfEdition03{5, 6, 9, 11, 12, 13};
+// The photo code of a photo file of edition 05 ("PHOTO05.DTD"), whatever management file it
+// accompanies.
+inline constexpr int kPhoto05Code = 14;
+inline constexpr CodeSet kPhotoCodesOfEdition05{kPhoto05Code};
 // The building-photo standards: a folder tree with text files, no photo file.
 inline constexpr CodeSet kBuildingPhotoCodes{7, 8};
 // The expressway photo rules; they share edition 02 but name their folders as edition 01 does.
 inline constexpr CodeSet kHighwayPhotoCodes{3, 4, 10};
 inline constexpr CodeSet kSewageAgencyPhotoCodes{12, 13};
+// The photo codes whose files record a representative photograph ("代表写真").
+inline constexpr CodeSet kRepresentativePhotoCodes{5, 6, 9, 11, 12, kPhoto05Code};
 
 enum class Edition {
   kNone,
@@ -109,12 +119,6 @@ bool DtdVersionPrescribed(Family family, int code, std::string_view version);
 // which do not tell the codes of one edition apart).
 bool DtdVersionOfEdition(Edition edition, std::string_view version);
 
-// The photo code of a photo file of edition 05 ("PHOTO05.DTD"), whatever management file it
-// accompanies.
-inline constexpr int kPhoto05Code = 14;
-
-// The highway photo standards share edition 02 but name their folders as edition 01 does.
-bool IsHighwayPhoto(int photoCode);
 // The photo edition of a photo code as reports name it: "01", "02", "03", "05", "buildings";
 // empty for a code without a photo edition.
 std::string_view PhotoEditionLabel(int photoCode);
@@ -125,8 +129,5 @@ bool RecordsRepresentativePhoto(int photoCode);
 
 // The folder value an element of the photo tree must hold under this photo code.
 std::string_view FixedValueFor(const ElementTree::Element& element, int photoCode);
-
-// Service codes of the agriculture ministry's rules, its machinery edition included.
-inline constexpr CodeSet kAgricultureServiceCodes{10, 11, 13};
 
 }  // namespace rv::models

@@ -33,12 +33,46 @@ TEST(Editions, StandardCodesSelectTheirEdition) {
       {Family::kService, 1, Edition::kService02, Edition::kNone},
       {Family::kService, 12, Edition::kService03, Edition::kNone},
       {Family::kService, 14, Edition::kService03, Edition::kServiceSupplement},
-      {Family::kService, 2, Edition::kNone, Edition::kNone},
+      // Detection never names service code 2, but it is an edition-02 standard like code 1.
+      {Family::kService, 2, Edition::kService02, Edition::kNone},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.code);
     EXPECT_EQ(EditionOf(c.family, c.code), c.main);
     EXPECT_EQ(SupplementOf(c.family, c.code), c.supplement);
+  }
+}
+
+TEST(Editions, CodeSetsHoldOnlyTheirCodes) {
+  constexpr CodeSet kSet{1, 4, 31};
+  for (int code : {1, 4, 31}) EXPECT_TRUE(kSet.Holds(code)) << code;
+  for (int code : {-1, 0, 2, 30, 32, 33, 64}) EXPECT_FALSE(kSet.Holds(code)) << code;
+  EXPECT_FALSE(CodeSet::All().Holds(32));
+  EXPECT_TRUE(CodeSet::All().Holds(0));
+  EXPECT_EQ(kSet - CodeSet{4}, (CodeSet{1, 31}));
+  EXPECT_EQ(kSet | CodeSet{2}, (CodeSet{1, 2, 4, 31}));
+  EXPECT_FALSE((~kSet).Holds(4));
+  EXPECT_TRUE((~kSet).Holds(5));
+}
+
+// The narrower sets name kinds of standard within an edition; a code added to one of them
+// must be read with that edition too.
+TEST(Editions, NarrowerSetsLieWithinTheirEdition) {
+  auto within = [](CodeSet narrow, CodeSet wide) { return narrow - wide == CodeSet{}; };
+  EXPECT_TRUE(within(kMachineryConstructionCodes, kConstructionCodesOfEdition03));
+  EXPECT_TRUE(within(kSewageAgencyConstructionCodes, kConstructionCodesOfEdition03));
+  EXPECT_TRUE(within(kAgricultureConstructionCodes, kConstructionCodesOfEdition03));
+  EXPECT_TRUE(within(kConstructionCodesWithSupplement, kConstructionCodesOfEdition03));
+  EXPECT_TRUE(within(kHighwayConstructionCodes, kConstructionCodesOfEdition02));
+  EXPECT_TRUE(within(kMachineryServiceCodes, kServiceCodesOfEdition03));
+  EXPECT_TRUE(within(kSewageAgencyServiceCodes, kServiceCodesOfEdition03));
+  EXPECT_TRUE(within(kServiceCodesWithSupplement, kServiceCodesOfEdition03));
+  EXPECT_TRUE(within(kHighwayPhotoCodes, kPhotoCodesOfEdition02));
+  EXPECT_TRUE(within(kSewageAgencyPhotoCodes, kPhotoCodesOfEdition03));
+  for (int code = 0; code < 32; ++code) {
+    SCOPED_TRACE(code);
+    EXPECT_FALSE(kConstructionCodesOfEdition02.Holds(code) && kConstructionCodesOfEdition03.Holds(code));
+    EXPECT_FALSE(kServiceCodesOfEdition02.Holds(code) && kServiceCodesOfEdition03.Holds(code));
   }
 }
 

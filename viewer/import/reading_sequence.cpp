@@ -1,7 +1,5 @@
 #include "viewer/import/reading_sequence.h"
 
-#include <algorithm>
-#include <initializer_list>
 #include <memory>
 
 #include "common/models/editions.h"
@@ -18,43 +16,41 @@
 namespace rv::import {
 namespace {
 
-bool IsOneOf(int code, std::initializer_list<int> codes) {
-  return std::find(codes.begin(), codes.end(), code) != codes.end();
-}
+using namespace models;
 
 // The management reader of a delivery; the construction codes of edition 03 come first.
 std::unique_ptr<MainFileReader> ManagementReaderFor(const detection::VersionCodes& codes) {
-  if (IsOneOf(codes.IndexC, {6, 7, 10, 11, 16, 17, 18, 19})) return std::make_unique<ImportINDEX_C03>();
-  if (IsOneOf(codes.IndexD, {4, 5, 10, 11, 12, 13, 14})) return std::make_unique<ImportINDEX_D03>();
-  if (IsOneOf(codes.IndexC, {1, 2, 4, 5, 15})) return std::make_unique<ImportINDEX_C02>();
-  if (IsOneOf(codes.IndexD, {1, 2})) return std::make_unique<ImportINDEX_D02>();
+  if (kConstructionCodesOfEdition03.Holds(codes.IndexC)) return std::make_unique<ImportINDEX_C03>();
+  if (kServiceCodesOfEdition03.Holds(codes.IndexD)) return std::make_unique<ImportINDEX_D03>();
+  if (kConstructionCodesOfEdition02.Holds(codes.IndexC)) return std::make_unique<ImportINDEX_C02>();
+  if (kServiceCodesOfEdition02.Holds(codes.IndexD)) return std::make_unique<ImportINDEX_D02>();
   return nullptr;
 }
 
 std::unique_ptr<SupplementReader> SupplementReaderFor(const detection::VersionCodes& codes) {
-  if (codes.IndexC == 19) return std::make_unique<ImportINDEX_CJ01>();
-  if (codes.IndexD == 14) return std::make_unique<ImportINDEX_DJ01>();
+  if (kConstructionCodesWithSupplement.Holds(codes.IndexC)) return std::make_unique<ImportINDEX_CJ01>();
+  if (kServiceCodesWithSupplement.Holds(codes.IndexD)) return std::make_unique<ImportINDEX_DJ01>();
   return nullptr;
 }
 
 std::string_view SupplementFileName(const detection::VersionCodes& codes) {
-  if (codes.IndexC == 19) return "INDEX_CJ.XML";
-  if (codes.IndexD == 14) return "INDEX_DJ.XML";
+  if (kConstructionCodesWithSupplement.Holds(codes.IndexC)) return "INDEX_CJ.XML";
+  if (kServiceCodesWithSupplement.Holds(codes.IndexD)) return "INDEX_DJ.XML";
   return {};
 }
 
 std::unique_ptr<ImportPhotoXml> PhotoReaderFor(int photoCode) {
-  switch (models::EditionOf(models::Family::kPhoto, photoCode)) {
-    case models::Edition::kPhoto01: return std::make_unique<ImportPHOTO01>();
-    case models::Edition::kPhoto02: return std::make_unique<ImportPHOTO02>();
-    case models::Edition::kPhoto03: return std::make_unique<ImportPHOTO03>();
-    case models::Edition::kPhoto05: return std::make_unique<ImportPHOTO05>();
+  switch (EditionOf(Family::kPhoto, photoCode)) {
+    case Edition::kPhoto01: return std::make_unique<ImportPHOTO01>();
+    case Edition::kPhoto02: return std::make_unique<ImportPHOTO02>();
+    case Edition::kPhoto03: return std::make_unique<ImportPHOTO03>();
+    case Edition::kPhoto05: return std::make_unique<ImportPHOTO05>();
     default: return nullptr;
   }
 }
 
 bool IsBuildingPhotoFolder(int photoCode) {
-  return models::EditionOf(models::Family::kPhoto, photoCode) == models::Edition::kPhotoBuildings;
+  return EditionOf(Family::kPhoto, photoCode) == Edition::kPhotoBuildings;
 }
 
 // The supplement beside the main file, found whatever the letter case of its name.

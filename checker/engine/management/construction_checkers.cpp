@@ -1,9 +1,8 @@
 // The construction management file "INDEX_C.XML" (and its variants) and the sewage works
 // agency's supplement "INDEX_CJ.XML".
-#include <initializer_list>
-
 #include "checker/engine/management/management_checkers.h"
 #include "checker/engine/management/rule_table.h"
+#include "common/models/editions.h"
 
 namespace rv::check {
 namespace {
@@ -12,13 +11,8 @@ using namespace management;
 using enum models::Name;
 using models::Text;
 
-bool IsOneOf(int code, std::initializer_list<int> codes) {
-  for (int each : codes)
-    if (each == code) return true;
-  return false;
-}
-bool IsMachinery(int code) { return IsOneOf(code, {16, 18}); }
-bool IsSewageAgency(int code) { return IsOneOf(code, {17, 19}); }
+bool IsMachinery(int code) { return models::kMachineryConstructionCodes.Holds(code); }
+bool IsSewageAgency(int code) { return models::kSewageAgencyConstructionCodes.Holds(code); }
 
 constexpr std::string_view kSewageConstructionRules =
     "日本下水道事業団　工事完成図書電子納品要領(案)";
@@ -226,7 +220,7 @@ management::Rules CheckINDEX_C03::MakeRules() const {
   t.Add<SingleValue>(OrderInfo, I(OrderName2, 65, "Order2", kGeneralText, 64));
   t.Add<SingleValue>(OrderInfo, I(OrderName3, 66, "Order3", kGeneralText, 60));
   // The agriculture ministry's 2005 editions write registered codes with a "Z".
-  if (IsOneOf(edition, {10, 11}))
+  if (models::kAgricultureConstructionCodes.Holds(edition))
     t.Add<RegisteredOrdererCode>(OrderInfo, I(OrderCode, 67, "OrderCode", kNumber, 8));
   else
     t.Add<SingleValue>(OrderInfo, I(OrderCode, 67, "OrderCode", kNumber, 8));
@@ -269,7 +263,8 @@ int CheckINDEX_C02::ContractNumberKind(int setting) const {
 management::Rules CheckINDEX_C02::MakeRules() const {
   const int edition = StandardType;
   // The 2001 and 2003 editions prescribe every folder; the expressway rules only the photos.
-  const bool allFolders = IsOneOf(edition, {1, 2});
+  const bool allFolders =
+      (models::kConstructionCodesOfEdition02 - models::kHighwayConstructionCodes).Holds(edition);
   RuleTable t;
 
   t.Add<SingleValue>(Kiso, I(MediaNo, 1, kAlways, kNumber, 8));
@@ -326,7 +321,7 @@ management::Rules CheckINDEX_C02::MakeRules() const {
   t.Add<SingleValue>(CompInfo, I(CompName, 62, "Comp", kGeneralText, 254));
   // The expressway rules give every contractor a code.
   Item compCode = I(CompCode, 63, "CompCode", kNumber, 127);
-  t.Add<SingleValue>(CompInfo, IsOneOf(edition, {4, 5, 15}) ? compCode : compCode.Note());
+  t.Add<SingleValue>(CompInfo, models::kHighwayConstructionCodes.Holds(edition) ? compCode : compCode.Note());
 
   t.Add<GroupPresence>(ConstData, GroupPresence::Presence{Kiso});
   t.Add<GroupPresence>(ConstData, GroupPresence::Presence{SoftwareInfo, kNever});

@@ -1,9 +1,8 @@
 // The service management file "INDEX_D.XML" (and its variants) and the sewage works agency's
 // supplement "INDEX_DJ.XML".
-#include <initializer_list>
-
 #include "checker/engine/management/management_checkers.h"
 #include "checker/engine/management/rule_table.h"
+#include "common/models/editions.h"
 #include "platform/cp932.h"
 
 namespace rv::check {
@@ -13,11 +12,6 @@ using namespace management;
 using enum models::Name;
 using models::Text;
 
-bool IsOneOf(int code, std::initializer_list<int> codes) {
-  for (int each : codes)
-    if (each == code) return true;
-  return false;
-}
 
 constexpr int kSewageAgencyService = 14;
 constexpr std::string_view kSewageServiceRules =
@@ -83,7 +77,8 @@ management::Rules CheckINDEX_D03::MakeRules() const {
   t.Add<MediaMaxFromCount>(Kiso, MediaCount);
   t.Add<SingleValue>(Kiso, I(AppliedStandard, 3, kAlways, kGeneralText, 60));
   // The machinery and sewage agency rules prescribe no folder names.
-  if (IsOneOf(edition, {4, 5, 10, 11})) {
+  if ((models::kServiceCodesOfEdition03 - models::kMachineryServiceCodes - models::kSewageAgencyServiceCodes)
+          .Holds(edition)) {
     const std::pair<Name, int> folders[] = {{ReportFolder, 4}, {ReportOrgFolder, 5},
                                             {DrawingFolder, 6}, {PhotoFolder, 7},
                                             {SurveyFolder, 8}, {BoringFolder, 9}};

@@ -79,7 +79,7 @@ std::span<const CategoryRule> CategoryRules(int standardType, int jsType) {
   bool equipment = jsType == 1 || jsType == 2;
   for (const SewageRules& table : Sewage())
     if (table.standardType == standardType && table.equipment == equipment) return table.rules;
-  return models::IsHighwayPhoto(standardType) ? Highway() : General();
+  return models::kHighwayPhotoCodes.Holds(standardType) ? Highway() : General();
 }
 
 std::string JoinedNames(std::span<const std::string_view> names) {

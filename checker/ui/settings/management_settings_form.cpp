@@ -94,8 +94,7 @@ void ManagementCheckSettings::SelectRule(int rule) {
 }
 
 void ManagementCheckSettings::LoadCheckSetting(int code) {
-  bool known = std::ranges::find(table_.editions, code) != table_.editions.end();
-  int edition = known ? code : table_.fallback;
+  int edition = table_.editions.Holds(code) ? code : table_.fallback;
   SetStandardTypeShown(edition, table_.EditionName(edition));
   for (std::size_t i = 0; i < table_.tabs.size(); ++i)
     Tabs()->setTabVisible(static_cast<int>(i), check::Holds(table_.tabs[i].shown, edition));

@@ -11,6 +11,7 @@
 
 #include "checker/engine/check_switches.h"
 #include "checker/ui/settings/check_settings_dialog.h"
+#include "common/models/editions.h"
 
 class QCheckBox;
 class QComboBox;
@@ -38,7 +39,7 @@ struct FormTable {
   std::string_view caption;
   std::string_view editionLabel;
   std::string_view (*EditionName)(int code);
-  std::span<const int> editions;
+  models::CodeSet editions;
   int fallback;
   const check::SwitchTable& switches;
   std::span<const TabRow> tabs;

@@ -200,8 +200,8 @@ constexpr BoxRow kPRest[] = {
 };
 
 // The tab of the sewage works agency's supplement.
-constexpr check::EditionSet kSewageC = Editions({17, 19});
-constexpr check::EditionSet kSewageD = Editions({14});
+constexpr check::EditionSet kSewageC = models::kSewageAgencyConstructionCodes.Bits();
+constexpr check::EditionSet kSewageD = models::kSewageAgencyServiceCodes.Bits();
 
 constexpr TabRow kC03Tabs[] = {{"工事件名等"}, {"場所/施設情報"}, {"発注者/請負者情報 /予備"},
                                 {"JSファイル", kSewageC}};
@@ -212,11 +212,8 @@ constexpr TabRow kD02Tabs[] = {{"業務件名等"}, {"場所/施設情報"}, {"�
                                 {"業務情報"}};
 constexpr TabRow kPTabs[] = {{"工事件名等"}, {"発注者/請負者情報"}};
 
-constexpr int kC03Codes[] = {6, 7, 10, 11, 16, 17, 18, 19};
-constexpr int kC02Codes[] = {1, 2, 4, 5, 15};
-constexpr int kD03Codes[] = {4, 5, 10, 11, 12, 13, 14};
-constexpr int kD02Codes[] = {1, 2};
-constexpr int kPCodes[] = {8, 9, 12, 13};
+// The photo standards that a construction file may name: its window is the short one.
+constexpr models::CodeSet kPCodes = models::kPhotoStandardManagementCodes | models::kBuildingPhotoConstructionCodes;
 
 constexpr std::string_view kConstructionCaption = "工事情報の提出データチェック設定";
 constexpr std::string_view kServiceCaption = "業務情報の提出データチェック設定";
@@ -224,7 +221,7 @@ constexpr std::string_view kServiceCaption = "業務情報の提出データチ�
 const FormTable& C03() {
   static const std::vector<BoxRow> boxes = Join({kContractHead, kC03Rest, kOrdererC, kC03Tail});
   static const FormTable table{kConstructionCaption, "適用要領 :", &detection::IndexCName,
-                                       kC03Codes, 6, check::kIndexC03Switches,
+                                       models::kConstructionCodesOfEdition03, 6, check::kIndexC03Switches,
                                        kC03Tabs, boxes};
   return table;
 }
@@ -233,7 +230,7 @@ const FormTable& C02() {
   static const std::vector<BoxRow> boxes =
       Join({kContractHead, kC02Rest, kLocation02, kOrdererC, kC02Tail});
   static const FormTable table{kConstructionCaption, "適用要領 :", &detection::IndexCName,
-                                       kC02Codes, 1, check::kIndexC02Switches,
+                                       models::kConstructionCodesOfEdition02, 1, check::kIndexC02Switches,
                                        kC02Tabs, boxes};
   return table;
 }
@@ -241,7 +238,7 @@ const FormTable& C02() {
 const FormTable& D03() {
   static const std::vector<BoxRow> boxes = Join({kD03Head, kOrdererAndServiceD, kD03Agency});
   static const FormTable table{kServiceCaption, "適用要領 :", &detection::IndexDName,
-                                       kD03Codes, 4, check::kIndexD03Switches,
+                                       models::kServiceCodesOfEdition03, 4, check::kIndexD03Switches,
                                        kD03Tabs, boxes};
   return table;
 }
@@ -249,7 +246,7 @@ const FormTable& D03() {
 const FormTable& D02() {
   static const std::vector<BoxRow> boxes = Join({kD02Head, kLocation02, kOrdererAndServiceD});
   static const FormTable table{kServiceCaption, "適用要領 :", &detection::IndexDName,
-                                       kD02Codes, 1, check::kIndexD02Switches,
+                                       models::kServiceCodesOfEdition02, 1, check::kIndexD02Switches,
                                        kD02Tabs, boxes};
   return table;
 }
