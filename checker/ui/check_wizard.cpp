@@ -1,6 +1,5 @@
 #include "checker/ui/check_wizard.h"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFileInfo>
@@ -404,8 +403,9 @@ void frmCheckWizard::keyPressEvent(QKeyEvent* event) {
       return;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-      // Enter presses the focused button, else 次へ; in the path box it has detected already.
-      if (auto* button = qobject_cast<QAbstractButton*>(focusWidget()); button && button->isEnabled())
+      // Enter presses the focused push button, else 次へ (also from a radio button, which Enter
+      // does not choose); in the path box it has detected already.
+      if (auto* button = qobject_cast<QPushButton*>(focusWidget()); button && button->isEnabled())
         button->click();
       else if (focusWidget() != p_.txtPath && cmdNext_->isVisible() && cmdNext_->isEnabled())
         cmdNext_->click();

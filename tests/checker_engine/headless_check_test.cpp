@@ -12,8 +12,10 @@
 #include <utility>
 #include <vector>
 
+#include "checker/engine/data_check.h"
 #include "checker/engine/findings.h"
 #include "checker/engine/headless_check.h"
+#include "common/detection/standard_version.h"
 #include "platform/settings.h"
 
 namespace rv::check {
@@ -295,6 +297,29 @@ ErrLogs SampleFindings() {
   AddFinding(logs, kNote, "予備を記入して下さい。", kSupplementFile, 0);
   AddFinding(logs, kWarning, std::string("bad \xff\\ byte"), kPhotoFile, 5, 1).SrcID5 = 9;
   return logs;
+}
+
+// Cancel stops the photo walk at its next record, not once the whole file has been walked.
+TEST_F(HeadlessCheck, CancelStopsThePhotoWalkAtItsNextRecord) {
+  fs::path delivery = Generate("many", "--main INDE_C03 --photos 400 --no-images");
+  detection::StandardVersion detected;
+  ASSERT_TRUE(detected.GetVersion(delivery.string()));
+  // Cancels as the photo walk announces its tenth record, as the cancel button would.
+  struct CancelAtTenthRecord : ProgressSink {
+    int records = 0;
+    void UpdateInfo(const std::string& line1, const std::string&) override {
+      if (line1.rfind("写真管理ファイル", 0) == 0 && ++records == 10) Cancel();
+    }
+  } sink;
+  DataCheck check;
+  check.SetProgress(&sink);
+  check.StandardTypeIndexC = detected.Codes().IndexC;
+  check.StandardTypePhoto = detected.Codes().Photo;
+  check.StartonChkWizard(delivery.string(), detected);
+  ASSERT_EQ(sink.records, 10);
+  EXPECT_EQ(check.Run()->PhotoPart(), PartState::kStopped);
+  EXPECT_GT(check.Run()->PicInfos().Count(), 0u);
+  EXPECT_LT(check.Run()->PicInfos().Count(), 10u);
 }
 
 TEST(HeadlessReport, JsonKeepsListOrderAndEscapesText) {

@@ -376,6 +376,7 @@ class ManagementSettings : public QObject {
       QCOMPARE(answer.Seen().title, QStringLiteral("リセット"));
       QCOMPARE(answer.Seen().text, "'" + window->Tabs()->tabText(tab) + "' の設定をリセットします。");
       QCOMPARE(answer.Seen().icon, QMessageBox::Information);
+      QCOMPARE(answer.Seen().preselected, QMessageBox::Ok);
     }
     for (const QString& value : ticked)
       QVERIFY2(window->Box(value.toStdString())->isChecked(), qPrintable(value));

@@ -43,6 +43,7 @@ struct SeenBox {
   QString title;
   QString text;
   QMessageBox::Icon icon = QMessageBox::NoIcon;
+  QMessageBox::StandardButton preselected = QMessageBox::NoButton;  // what Enter presses
 };
 
 // Answers the next message box with button and tells what it held. Lives until destroyed;
@@ -54,7 +55,8 @@ class BoxAnswer {
     QObject::connect(&poll_, &QTimer::timeout, [this, button] {
       auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
       if (!box || seen_.shown) return;
-      seen_ = {true, box->windowTitle(), box->text(), box->icon()};
+      seen_ = {true, box->windowTitle(), box->text(), box->icon(),
+               box->defaultButton() ? box->standardButton(box->defaultButton()) : QMessageBox::NoButton};
       box->button(button)->click();
     });
     poll_.start();

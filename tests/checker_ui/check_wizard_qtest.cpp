@@ -246,6 +246,39 @@ class CheckWizardTest : public QObject {
     QVERIFY(!wizard.isVisible());
   }
 
+  // The keyboard alone: page 2 gives the path box the focus and Enter there detects; Enter on
+  // a page's own control presses 次へ; Esc closes the report.
+  void keyboardOnly() {
+    frmCheckWizard wizard;
+    wizard.Facade()->CheckerFactory = &StandInCheckers;
+    wizard.show();
+    QTest::keyClick(&wizard, Qt::Key_Return);
+    QCOMPARE(wizard.CurrentPage(), 2);
+    auto* path = Child<QLineEdit>(wizard, "txtPath");
+    QCOMPARE(wizard.focusWidget(), path);
+    QTest::keyClicks(path, construction_);
+    QTest::keyClick(path, Qt::Key_Return);
+    QCOMPARE(wizard.CurrentPage(), 2);
+    QVERIFY(!Child<QLabel>(wizard, "lblValue1")->text().isEmpty());
+    path->clearFocus();
+    QTest::keyClick(&wizard, Qt::Key_Return);
+    QCOMPARE(wizard.CurrentPage(), 3);
+    auto* standard = Child<QRadioButton>(wizard, "optStandard");
+    standard->setFocus();
+    QTest::keyClick(standard, Qt::Key_Return);
+    QCOMPARE(wizard.CurrentPage(), 4);
+    auto* confirmation = Child<QPlainTextEdit>(wizard, "txtConfirm");
+    confirmation->setFocus();
+    QTest::keyClick(confirmation, Qt::Key_Return);
+    QTRY_COMPARE_WITH_TIMEOUT(wizard.CurrentPage(), 6, 30000);
+    auto* report = wizard.findChild<frmDataCheckReport*>();
+    QVERIFY(report && report->isVisible());
+    report->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(report));
+    QTest::keyClick(report, Qt::Key_Escape);
+    QVERIFY(!report->isVisible());
+  }
+
   // Started with a path: detected at once, on page 3 without a way back; the service wording
   // follows a service delivery through to the summary.
   void startedWithAPath_data() {
