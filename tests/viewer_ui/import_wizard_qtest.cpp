@@ -224,6 +224,13 @@ class ImportWizardTest : public QObject {
     QCOMPARE(answers.Boxes()[0].text,
              QStringLiteral("写真管理ファイル「PHOTO.XML」が見つかりませんでした。　\n"
                             "写真のデータが含まれているメディアを挿入 または 選択してください。 "));
+
+    // Cancelling the chooser keeps the path that was there.
+    answers.Dialog([](QWidget* modal) { qobject_cast<QDialog*>(modal)->reject(); });
+    Button(wizard, "cmdSelect")->click();
+    QVERIFY(answers.Done());
+    QCOMPARE(Child<QLineEdit>(wizard, "txtPath")->text(), chosen);
+    QVERIFY(Button(wizard, "cmdNext")->isEnabled());
   }
 
   // A photo-only delivery: no management reader, the standard from the photo file or the

@@ -338,8 +338,8 @@ void frmImportXML::ChooseSource() {
                           : settings::ReadSetting(kViewerAppKey, kCommonSection, kRecentImport, typed);
   QString chosen = widgets::ChooseFolderOrFile(this, Q(kChooserTitle), Q(start));
   chosen = chosen.section(QChar(0), 0, 0);
+  if (chosen.isEmpty()) return;  // cancelled: what the user typed stays
   txtPath_->setText(chosen);
-  if (chosen.isEmpty()) return;
   QString folder = FolderOf(chosen);
   if (!ShowDelivery(folder)) return;
   int construction = detector_.Codes().IndexC;
