@@ -181,6 +181,48 @@ class DataCheckReportTest : public QObject {
     QCOMPARE(saved, QByteArray::fromStdString(rv::cp932::FromUtf8(savedText.toStdString())));
   }
 
+  // The save dialog opens outside the delivery: the user's documents (or home) folder at
+  // first, then the folder of the last saved list; a path inside the delivery is refused.
+  void theSaveDialogStartsOutsideTheDelivery() {
+    rv::check::CheckUnit run;
+    FillRun(run);
+    QString delivery = QDir(temp_.path()).filePath("delivery");
+    QDir().mkpath(delivery);
+    run.PathRoot = delivery.toStdString();
+    frmDataCheckReport report;
+    report.SetRun(true, run);
+    report.CreateLog();
+    report.show();
+    List(report, "lvwPhoto").selectAll();
+    auto openedAt = [&report] {
+      QString folder;
+      rv::testing::ModalAnswers answers;
+      answers.Dialog([&folder](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        QVERIFY(dialog);
+        folder = dialog->directory().absolutePath();
+        dialog->reject();
+      });
+      report.SaveSelection();
+      return folder;
+    };
+    QString first = openedAt();
+    QVERIFY2(!first.isEmpty() && !(first + "/").startsWith(delivery + "/"), qPrintable(first));
+    {
+      rv::testing::ModalAnswers answers;
+      answers.Box(QMessageBox::Ok);
+      report.SaveSelectionTo(delivery + "/report.CSV");
+      QCOMPARE(answers.Boxes().size(), 1);
+      QVERIFY(answers.Boxes()[0].text.startsWith(QStringLiteral("提出データのフォルダには保存できません。")));
+    }
+    QVERIFY(!QFile::exists(delivery + "/report.CSV"));
+    QString elsewhere = QDir(temp_.path()).filePath("reports");
+    QDir().mkpath(elsewhere);
+    SaveTo(report, elsewhere + "/list.CSV");
+    QVERIFY(QFile::exists(elsewhere + "/list.CSV"));
+    QCOMPARE(openedAt(), QFileInfo(elsewhere).absoluteFilePath());
+  }
+
   void savingWhereNothingMayBeWrittenSaysSoAndTheWindowGoesOn() {
     rv::check::CheckUnit run;
     FillRun(run);
