@@ -1,7 +1,5 @@
 #include "viewer/import/headless_import.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -9,6 +7,7 @@
 
 #include "common/terminal_progress.h"
 #include "platform/files.h"
+#include "platform/process.h"
 #include "viewer/db/work_folder.h"
 #include "viewer/import/reading_sequence.h"
 
@@ -32,7 +31,7 @@ bool LiesInside(const std::string& path, const std::string& folder) {
 class TemporaryBeside {
  public:
   explicit TemporaryBeside(const std::string& target)
-      : path_(target + ".part-" + std::to_string(getpid())) {}
+      : path_(target + ".part-" + std::to_string(process::Id())) {}
   ~TemporaryBeside() {
     if (!kept_) {
       std::error_code ignored;
