@@ -16,6 +16,7 @@
 
 #include "common/detection/standard_version.h"
 #include "tests/checker_ui/ui_test_support.h"
+#include "tests/viewer_ui/headless_delivery.h"
 #include "viewer/db/photo_database.h"
 #include "viewer/db/photo_folders.h"
 #include "viewer/db/queries.h"
@@ -31,26 +32,10 @@
 namespace rv::viewer {
 
 using testing::ModalAnswers;
+using testing::Adjust;
+using testing::ImportHeadless;
 
 namespace {
-
-// Changes made to a fresh import before the window opens it.
-using Adjust = std::function<void(sql::Database&, detection::VersionCodes&)>;
-
-std::optional<db::ImportedDelivery> ImportHeadless(const std::string& folder, const Adjust& adjust) {
-  detection::StandardVersion detector;
-  if (!detector.GetVersion(folder)) return std::nullopt;
-  import::ReadingHost host;
-  import::ReadingResult result = import::ReadDelivery(detector, host);
-  if (result.Stopped) return std::nullopt;
-  db::ImportedDelivery imported{result.FileName, result.WorkFolder, result.MediaDir, detector.Codes()};
-  if (adjust) {
-    sql::Database database;
-    db::OpenWorkDatabase(database, result.FileName, sql::OpenMode::kShared);
-    adjust(database, imported.Codes);
-  }
-  return imported;
-}
 
 QString Texts(const QAbstractItemModel& model, const QModelIndex& parent, int role = Qt::AccessibleTextRole) {
   QStringList texts;

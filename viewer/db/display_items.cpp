@@ -126,6 +126,19 @@ std::vector<PhotoRow> ReadPhoto(sql::Database& database, int picinfoId, const Ph
   return ReadAll(database, rows, format);
 }
 
+std::vector<PhotoRow> ReadPhotos(sql::Database& database, const std::vector<int>& picinfoIds,
+                                 const PhotoRowFormat& format) {
+  std::vector<PhotoRow> photos;
+  photos.reserve(picinfoIds.size());
+  sql::Statement& photo = database.Cached("SELECT * FROM tPicInfo WHERE picinfoid = ?;");
+  for (int id : picinfoIds) {
+    photo.Bind(1, id);
+    if (photo.Next()) photos.push_back(ReadRow(database, photo, format));
+    photo.Reset();
+  }
+  return photos;
+}
+
 std::vector<PhotoRow> ReadSortedPhotos(sql::Database& database, const std::vector<int>& picinfoIds,
                                        int item, bool descending, const PhotoRowFormat& format) {
   if (picinfoIds.empty() || !IsDisplayItem(item)) return {};

@@ -63,6 +63,11 @@ std::vector<PhotoRow> ReadFolderPhotos(sql::Database& database, int folderId,
 // One photograph by its id, or nothing when there is none.
 std::vector<PhotoRow> ReadPhoto(sql::Database& database, int picinfoId, const PhotoRowFormat& format);
 
+// The photographs of picinfoIds in that order, each read by its key; an id without a
+// photograph is left out.
+std::vector<PhotoRow> ReadPhotos(sql::Database& database, const std::vector<int>& picinfoIds,
+                                 const PhotoRowFormat& format);
+
 // The photographs of picinfoIds ordered by the field of item (ascending, or descending).
 // The database's "pickout" flags serve as the selection and are always left cleared, also
 // when the sort fails half-way; a failed sort gives an empty list. An item without a field

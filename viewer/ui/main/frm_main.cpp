@@ -44,6 +44,7 @@
 #include "viewer/ui/models/folder_item_delegate.h"
 #include "viewer/ui/models/folder_tree_model.h"
 #include "viewer/ui/models/photo_list_model.h"
+#include "viewer/ui/search/search_panel.h"
 #include "widgets/window_geometry.h"
 
 namespace rv::viewer {
@@ -140,10 +141,15 @@ void frmMain::BuildLayout() {
   auto* folderLayout = new QVBoxLayout(folderFrame_);
   folderLayout->setContentsMargins(2, 2, 2, 2);
   folderLayout->addWidget(tvwFolder_);
-  // The search panel comes with the search; the frame and the switch to it exist already.
   searchFrame_ = new QGroupBox(Q(kSearchFrame));
   searchFrame_->setObjectName(QStringLiteral("fraSearch"));
-  new QVBoxLayout(searchFrame_);
+  searchPanel_ = new SearchPanel(delivery_);
+  auto* searchLayout = new QVBoxLayout(searchFrame_);
+  searchLayout->setContentsMargins(2, 2, 2, 2);
+  searchLayout->addWidget(searchPanel_);
+  connect(searchPanel_, &SearchPanel::SearchRequested, this, [this] { searchPanel_->RunSearch(representativeOnly_); });
+  connect(searchPanel_, &SearchPanel::PageLeaving, this, &frmMain::SaveColumns);
+  connect(searchPanel_, &SearchPanel::PageReady, this, &frmMain::ShowSearchPage);
 
   auto* leftTop = new QWidget;
   auto* leftTopLayout = new QVBoxLayout(leftTop);
@@ -473,6 +479,7 @@ void frmMain::SetShowMode(ShowMode mode) {
     selection_.clear();
     photoModel_->SetPhotos({});
     UpdateAttributePane();
+    searchPanel_->Prepare();
   }
   SetViewMode(ViewMode::kThumbnails);
 }
@@ -506,6 +513,8 @@ void frmMain::SetRepresentativeOnly(bool on) {
     currentFolder_.reset();
     QModelIndex node = shown == 0 ? treeModel_->RootIndex() : treeModel_->IndexOfFolder(shown);
     SelectNode(node.isValid() ? node : treeModel_->RootIndex());
+  } else {
+    searchPanel_->RunSearch(on);
   }
   UpdateCommandStates();
 }
@@ -553,14 +562,24 @@ void frmMain::SelectNode(const QModelIndex& index) {
   // them rebuilt; the widths the user dragged are saved when the mode or the delivery changes.
   currentFolder_ = folderId;
   ShowFolderPhotos(folderId);
+  ShowFirstPhotoSelected();
+  UpdateStatusBar();
+}
+
+void frmMain::ShowFirstPhotoSelected() {
   // As for a plain click on the first cell: the first photograph becomes the selection.
   std::vector<int> first;
   if (!photoModel_->Photos().empty()) first.push_back(photoModel_->Photos().front().picinfoId);
   SelectRows(first);
   selection_ = first;
-  UpdateStatusBar();
   UpdateAttributePane();
   UpdateCommandStates();
+}
+
+db::PhotoRowFormat frmMain::RowFormat() const {
+  std::vector<int> items;
+  for (const ListColumn& column : columns_) items.push_back(column.item);
+  return db::RowFormatFor(delivery_.Codes(), items);
 }
 
 void frmMain::ShowFolderPhotos(int folderId) {
@@ -568,10 +587,16 @@ void frmMain::ShowFolderPhotos(int folderId) {
     photoModel_->SetPhotos({});
     return;
   }
-  std::vector<int> items;
-  for (const ListColumn& column : columns_) items.push_back(column.item);
-  photoModel_->SetPhotos(db::ReadFolderPhotos(delivery_.Database(), folderId, representativeOnly_,
-                                              db::RowFormatFor(delivery_.Codes(), items)));
+  photoModel_->SetPhotos(db::ReadFolderPhotos(delivery_.Database(), folderId, representativeOnly_, RowFormat()));
+}
+
+void frmMain::ShowSearchPage(const std::vector<int>& picinfoIds) {
+  if (!delivery_.IsOpen()) return;
+  // Each page's rows are read from the database as it is shown, so a viewing check changed
+  // on an earlier visit of the page shows as it is now.
+  photoModel_->SetPhotos(db::ReadPhotos(delivery_.Database(), picinfoIds, RowFormat()));
+  lvwDetails_->header()->setSortIndicatorShown(false);
+  ShowFirstPhotoSelected();
 }
 
 std::string_view frmMain::ColumnPrefix() const {
@@ -602,11 +627,9 @@ void frmMain::SortByColumn(int column) {
   auto key = std::make_pair(static_cast<int>(showMode_), column);
   auto known = descending_.find(key);
   bool descending = known != descending_.end() && !known->second;
-  std::vector<int> items;
-  for (const ListColumn& shown : columns_) items.push_back(shown.item);
   std::vector<db::PhotoRow> sorted =
       db::ReadSortedPhotos(delivery_.Database(), photoModel_->PicinfoIds(), columns_[static_cast<std::size_t>(column)].item,
-                           descending, db::RowFormatFor(delivery_.Codes(), items));
+                           descending, RowFormat());
   if (sorted.empty()) return;  // the sort failed: the list stays as it was
   descending_[key] = descending;
   photoModel_->SetPhotos(std::move(sorted));

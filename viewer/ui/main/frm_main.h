@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "viewer/db/display_items.h"
 #include "viewer/db/open_delivery.h"
 #include "viewer/ui/main/commands.h"
 #include "viewer/ui/main/list_columns.h"
@@ -36,6 +37,7 @@ class AttributeModel;
 class FolderTreeModel;
 class PhotoListModel;
 class PhotoTitles;
+class SearchPanel;
 
 class frmMain : public QMainWindow {
   Q_OBJECT
@@ -82,6 +84,7 @@ class frmMain : public QMainWindow {
   QTableView* AttributePane() const { return vfaPicInfo_; }
   FolderTreeModel* TreeModel() const { return treeModel_; }
   PhotoListModel* PhotoModel() const { return photoModel_; }
+  SearchPanel* Search() const { return searchPanel_; }
 
  signals:
   // The photo window is to be shown (and updated; force: even when nothing changed).
@@ -123,6 +126,9 @@ class frmMain : public QMainWindow {
 
   // The folder and the photographs shown.
   void ShowFolderPhotos(int folderId);
+  void ShowSearchPage(const std::vector<int>& picinfoIds);
+  void ShowFirstPhotoSelected();
+  db::PhotoRowFormat RowFormat() const;
   void RebuildColumns();
   void SaveColumns();
   std::string_view ColumnPrefix() const;
@@ -162,6 +168,7 @@ class frmMain : public QMainWindow {
   QSplitter* leftSplitter_ = nullptr;
   QGroupBox* folderFrame_ = nullptr;
   QGroupBox* searchFrame_ = nullptr;
+  SearchPanel* searchPanel_ = nullptr;
   QTreeView* tvwFolder_ = nullptr;
   QTableView* vfaPicInfo_ = nullptr;
   QStackedWidget* photoViews_ = nullptr;
