@@ -61,6 +61,13 @@ inline bool GenerateDelivery(const std::string& out, const std::vector<std::stri
   return rc == 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
+// Runs the SQLite shell, read-only, on database with the statements (no double quotes in
+// them), its output thrown away.
+inline void Shell(const std::string& database, const std::string& statements) {
+  std::string command = "sqlite3 -readonly '" + database + "' \"" + statements + "\" > /dev/null";
+  if (std::system(command.c_str()) != 0) std::fprintf(stderr, "sqlite3 failed: %s\n", command.c_str());
+}
+
 // The figures a benchmark promises. Each is printed with its target as it is measured; the
 // exit status is non-zero when any missed, and each missed one is named on stderr.
 class Targets {

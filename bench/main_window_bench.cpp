@@ -36,12 +36,6 @@ constexpr int kBigFolder = 500;
 constexpr int kDetailFolders = 3300;  // with their kinds and work types about 5,000 folders
 constexpr int kRounds = 5;
 
-// Runs the SQLite shell on database with the statements, its output thrown away.
-void Shell(const std::string& database, const std::string& statements) {
-  std::string command = "sqlite3 -readonly '" + database + "' \"" + statements + "\" > /dev/null";
-  if (std::system(command.c_str()) != 0) std::fprintf(stderr, "sqlite3 failed: %s\n", command.c_str());
-}
-
 double ResidentMegabytes() {
   std::ifstream status("/proc/self/status");
   std::string line;
@@ -102,7 +96,7 @@ int main(int argc, char** argv) {
     window.FolderTree()->expandToDepth(2);
     QApplication::processEvents();
   });
-  double readAll = rv::bench::BestSeconds(kRounds, [&] { Shell(database, "SELECT * FROM tPicInfoFolder; SELECT * FROM tPicInfo;"); });
+  double readAll = rv::bench::BestSeconds(kRounds, [&] { rv::bench::Shell(database, "SELECT * FROM tPicInfoFolder; SELECT * FROM tPicInfo;"); });
 
   QModelIndex big;
   QModelIndex top = tree->index(0, 0, tree->RootIndex());
@@ -123,7 +117,7 @@ int main(int argc, char** argv) {
     QApplication::processEvents();
   });
   double readFolder = rv::bench::BestSeconds(
-      kRounds, [&] { Shell(database, "SELECT * FROM tPicInfo WHERE folderid = " + std::to_string(bigId) + ";"); });
+      kRounds, [&] { rv::bench::Shell(database, "SELECT * FROM tPicInfo WHERE folderid = " + std::to_string(bigId) + ";"); });
 
   // The status bar alone: the folder stays selected, a repeated click only recounts.
   auto status = [&](const QModelIndex& node) {

@@ -40,6 +40,7 @@ QString Spoken(std::string_view caption) {
 }
 
 constexpr int kPageCellTwips = 450;
+constexpr int kInputContentsLength = 8;
 constexpr std::string_view kDateFormat = "yyyy/MM/dd";
 
 // Live links are blue with a hand pointer and bold under it; a dead link takes the colour of
@@ -155,6 +156,9 @@ void SearchPanel::BuildCriteria(QWidget* pane) {
     spoken->setBuddy(input);
     spoken->hide();
     input->installEventFilter(this);
+    // The layout sets the width; a list of thousands of titles is never measured for it.
+    input->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    input->setMinimumContentsLength(kInputContentsLength);
     if (criterion.input == CriterionInput::kNames) {
       input->setEditable(true);
       input->setInsertPolicy(QComboBox::NoInsert);
