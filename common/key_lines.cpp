@@ -5,18 +5,11 @@
 
 #include "platform/cp932.h"
 #include "platform/files.h"
+#include "platform/text.h"
 
 namespace rv::keylines {
 
 namespace {
-
-std::string_view Trim(std::string_view text) {
-  constexpr std::string_view kBlanks = " \t\r";
-  std::size_t first = text.find_first_not_of(kBlanks);
-  if (first == std::string_view::npos) return {};
-  std::size_t last = text.find_last_not_of(kBlanks);
-  return text.substr(first, last - first + 1);
-}
 
 std::string_view Unquote(std::string_view part) {
   if (part.size() < 2) return part;
@@ -28,9 +21,9 @@ std::string_view Unquote(std::string_view part) {
 KeyLine SplitLine(std::string_view line) {
   std::size_t at = line.find('\t');
   if (at == std::string_view::npos) at = line.find(',');
-  if (at == std::string_view::npos) return {std::string(Unquote(Trim(line))), {}};
-  return {std::string(Unquote(Trim(line.substr(0, at)))),
-          std::string(Unquote(Trim(line.substr(at + 1))))};
+  if (at == std::string_view::npos) return {std::string(Unquote(text::TrimLineBlanks(line))), {}};
+  return {std::string(Unquote(text::TrimLineBlanks(line.substr(0, at)))),
+          std::string(Unquote(text::TrimLineBlanks(line.substr(at + 1))))};
 }
 
 }  // namespace

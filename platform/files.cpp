@@ -8,16 +8,12 @@
 #include <filesystem>
 #include <fstream>
 
+#include "platform/text.h"
+
 namespace fs = std::filesystem;
 
 namespace rv::files {
 namespace {
-
-std::string_view Trim(std::string_view s) {
-  while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
-  while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back()))) s.remove_suffix(1);
-  return s;
-}
 
 bool EqualIgnoringAsciiCase(std::string_view a, std::string_view b) {
   return a.size() == b.size() &&
@@ -34,7 +30,7 @@ fs::file_status Status(std::string_view path) {
 }  // namespace
 
 bool PathExists(std::string_view path) {
-  return !Trim(path).empty() && fs::exists(Status(path));
+  return !text::TrimCWhitespace(path).empty() && fs::exists(Status(path));
 }
 
 bool FolderExists(std::string_view path) { return !path.empty() && fs::is_directory(Status(path)); }

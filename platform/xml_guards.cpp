@@ -11,6 +11,7 @@
 #include <mutex>
 
 #include "platform/cp932.h"
+#include "platform/text.h"
 #include "platform/files.h"
 
 namespace rv::xml::guards {
@@ -92,7 +93,7 @@ void InitOnce() {
 bool IsBlank(const xmlChar* s) {
   if (!s) return true;
   for (; *s; ++s)
-    if (*s != ' ' && *s != '\t' && *s != '\r' && *s != '\n') return false;
+    if (!text::IsXmlWhitespace(static_cast<char>(*s))) return false;
   return true;
 }
 

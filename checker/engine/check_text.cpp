@@ -140,13 +140,9 @@ RuleCodes ScanUntilForbidden(std::span<const int> codes, Allowed allowed) {
   return kNoError;
 }
 
-bool EndsWith(std::string_view text, std::string_view suffix) {
-  return text.size() >= suffix.size() && text.substr(text.size() - suffix.size()) == suffix;
-}
-
 // "*?" + suffix: at least one character before the suffix, within maxBytes of code page 932.
 bool IsNameEndingIn(std::string_view name, std::string_view suffix, std::size_t maxBytes) {
-  return name.size() > suffix.size() && EndsWith(name, suffix) &&
+  return name.size() > suffix.size() && name.ends_with(suffix) &&
          cp932::ByteLength(name) <= maxBytes;
 }
 

@@ -7,6 +7,7 @@
 #include "common/models/element_names.h"
 #include "platform/cp932.h"
 #include "platform/files.h"
+#include "platform/text.h"
 
 namespace rv::buildings {
 
@@ -22,17 +23,6 @@ std::string Upper(std::string_view text) {
   for (char& c : upper)
     if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
   return upper;
-}
-
-bool EndsWith(std::string_view text, std::string_view suffix) {
-  return text.size() >= suffix.size() && text.substr(text.size() - suffix.size()) == suffix;
-}
-
-std::string_view TrimBlanks(std::string_view text) {
-  constexpr std::string_view kBlanks = " \t\r";
-  std::size_t first = text.find_first_not_of(kBlanks);
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
 }
 
 // Folder listings, each read once, looked up by name ignoring ASCII letter case. A disc
@@ -80,13 +70,13 @@ std::optional<std::string> FindFirst(std::string_view folder,
   return std::nullopt;
 }
 
-bool IsPhotoFileName(std::string_view name) { return EndsWith(Upper(name), ".JPG"); }
+bool IsPhotoFileName(std::string_view name) { return Upper(name).ends_with(".JPG"); }
 
 // Path parts become classification levels: trimmed, empty parts skipped, at most ten.
 std::vector<std::string> Levels(const std::vector<std::string>& parts) {
   std::vector<std::string> levels;
   for (const std::string& part : parts) {
-    std::string_view level = TrimBlanks(part);
+    std::string_view level = text::TrimLineBlanks(part);
     if (!level.empty() && levels.size() < kMaxLevels) levels.emplace_back(level);
   }
   return levels;
@@ -197,7 +187,7 @@ std::vector<Item> ListedItems(Listings& listings, const std::string& importFolde
   std::vector<Item> items;
   while (!list.empty()) {
     std::size_t end = list.find('\n');
-    std::string_view line = TrimBlanks(list.substr(0, end));
+    std::string_view line = text::TrimLineBlanks(list.substr(0, end));
     if (!line.empty()) AddListedItem(listings, importFolder, line, items);
     if (end == std::string_view::npos) break;
     list.remove_prefix(end + 1);

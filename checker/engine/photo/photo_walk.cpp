@@ -6,6 +6,7 @@
 #include "checker/engine/check_text.h"
 #include "checker/engine/photo/photo_lists.h"
 #include "platform/files.h"
+#include "platform/text.h"
 
 namespace rv::check::photo {
 namespace {
@@ -163,18 +164,11 @@ bool IsConstruction(const Element& element) {
   return false;
 }
 
-std::string Trimmed(std::string text) {
-  auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
-  while (!text.empty() && blank(text.back())) text.pop_back();
-  std::size_t start = 0;
-  while (start < text.size() && blank(text[start])) ++start;
-  return text.substr(start);
-}
-
 // The producer's path that a file element may carry as a comment.
 std::string CommentPath(const xml::Node& node) {
   for (const xml::Node& child : node.childNodes())
-    if (child.nodeType() == xml::kComment) return Trimmed(child.nodeValue());
+    if (child.nodeType() == xml::kComment)
+      return std::string(text::TrimXmlWhitespace(child.nodeValue()));
   return {};
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/settings.h"
+#include "platform/text.h"
 
 namespace rv::import {
 namespace {
@@ -27,15 +28,9 @@ std::vector<std::string_view> SplitFields(std::string_view value) {
   }
 }
 
-std::string_view Trimmed(std::string_view text) {
-  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-  return text;
-}
-
 template <class Number>
 std::optional<Number> ParseNumber(std::string_view text) {
-  text = Trimmed(text);
+  text = text::TrimSpaces(text);
   Number number{};
   auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
   if (text.empty() || error != std::errc() || end != text.data() + text.size()) {
@@ -45,7 +40,7 @@ std::optional<Number> ParseNumber(std::string_view text) {
 }
 
 std::optional<bool> ParseFlag(std::string_view text) {
-  text = Trimmed(text);
+  text = text::TrimSpaces(text);
   if (text == "True" || text == "true") return true;
   if (text == "False" || text == "false") return false;
   if (std::optional<double> number = ParseNumber<double>(text)) return *number != 0;
@@ -88,7 +83,7 @@ std::string EscapedMarkup(std::string_view value) {
 
 ItemFont ParseItemFont(std::string_view value) {
   std::vector<std::string_view> fields = SplitFields(value);
-  if (fields.size() != 6 || Trimmed(fields[0]).empty()) return ItemFont{};
+  if (fields.size() != 6 || text::TrimSpaces(fields[0]).empty()) return ItemFont{};
   std::optional<double> size = ParseNumber<double>(fields[1]);
   std::optional<bool> bold = ParseFlag(fields[2]);
   std::optional<bool> italic = ParseFlag(fields[3]);
@@ -98,7 +93,7 @@ ItemFont ParseItemFont(std::string_view value) {
       *color > 0xFFFFFF) {
     return ItemFont{};
   }
-  return {std::string(Trimmed(fields[0])), *size, *bold, *italic, *underline,
+  return {std::string(text::TrimSpaces(fields[0])), *size, *bold, *italic, *underline,
           static_cast<std::uint32_t>(*color)};
 }
 

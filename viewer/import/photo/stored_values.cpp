@@ -6,15 +6,10 @@
 #include "common/dates.h"
 #include "platform/cp932.h"
 #include "platform/files.h"
+#include "platform/text.h"
 
 namespace rv::import {
 namespace {
-
-std::string_view TrimSpaces(std::string_view text) {
-  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-  return text;
-}
 
 }  // namespace
 
@@ -23,7 +18,7 @@ std::string CutToColumn(std::string_view value) {
   if (value.size() <= kColumnBytes || cp932::ByteLength(value) <= kColumnBytes) {
     return std::string(value);
   }
-  return std::string(TrimSpaces(cp932::TruncateToBytes(value, kColumnBytes)));
+  return std::string(text::TrimSpaces(cp932::TruncateToBytes(value, kColumnBytes)));
 }
 
 std::optional<std::string> StoredDate(std::string_view value) {
@@ -40,7 +35,7 @@ std::string StoredFileName(std::string_view prefix, std::string_view number,
 }
 
 std::optional<int> ParseLong(std::string_view text) {
-  text = TrimSpaces(text);
+  text = text::TrimSpaces(text);
   if (!text.empty() && text.front() == '+') text.remove_prefix(1);
   std::int32_t value = 0;
   auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
