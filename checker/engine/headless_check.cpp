@@ -10,6 +10,7 @@
 #include "checker/engine/findings.h"
 #include "checker/engine/run_outcome.h"
 #include "common/detection/standard_version.h"
+#include "common/json.h"
 #include "common/models/editions.h"
 #include "common/terminal_progress.h"
 #include "platform/cp932.h"
@@ -17,25 +18,6 @@
 
 namespace rv::check {
 namespace {
-
-// JSON string with the text made valid UTF-8 first.
-std::string JsonString(std::string_view text) {
-  std::string json = "\"";
-  for (char c : cp932::FromCodePoints(cp932::ToCodePoints(text))) {
-    auto byte = static_cast<unsigned char>(c);
-    if (c == '"' || c == '\\') {
-      json += '\\';
-      json += c;
-    } else if (byte < 0x20) {
-      char escaped[8];
-      std::snprintf(escaped, sizeof escaped, "\\u%04x", byte);
-      json += escaped;
-    } else {
-      json += c;
-    }
-  }
-  return json + "\"";
-}
 
 bool LiesInside(const std::string& path, const std::string& folder) {
   std::error_code error;

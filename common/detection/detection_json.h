@@ -8,8 +8,6 @@
 
 namespace rv::detection {
 
-// A JSON string literal of UTF-8 text, quotes included.
-std::string JsonString(std::string_view text);
 // {"found": …, "codes": {…}, "mainFile": …, …, "mainFileDeclares": {…}, "photoFileDeclares":
 // {…}} without a trailing newline. found: a standard was recognised; the declared headers say
 // what was read when none was.

@@ -9,6 +9,7 @@
 #include <tuple>
 
 #include "common/detection/detection_json.h"
+#include "common/json.h"
 #include "platform/files.h"
 #include "tests/detection/delivery_fixture.h"
 
@@ -403,7 +404,7 @@ TEST_F(DetectCommand, AnUnknownEditionIsNotFoundAndSaysWhatWasRead) {
 }
 
 TEST(DetectionJson, EscapesControlCharacters) {
-  EXPECT_EQ(JsonString("a\tb\nc\x01"), "\"a\\tb\\nc\\u0001\"");
+  EXPECT_EQ(JsonString("a\tb\nc\x01"), "\"a\\u0009b\\u000ac\\u0001\"");
 }
 
 }  // namespace
