@@ -33,6 +33,19 @@ bool PathExists(std::string_view path) {
   return !text::TrimCWhitespace(path).empty() && fs::exists(Status(path));
 }
 
+bool LiesInside(std::string_view path, std::string_view folder) {
+  if (path.empty() || folder.empty()) return false;
+  std::error_code error;
+  fs::path inner = fs::weakly_canonical(fs::path(std::string(path)), error);
+  if (error) return false;
+  fs::path outer = fs::weakly_canonical(fs::path(std::string(folder)), error);
+  if (error) return false;
+  // "/d/" names the folder "/d"; its empty last part would match no file inside it.
+  if (!outer.has_filename()) outer = outer.parent_path();
+  auto [end, unused] = std::mismatch(outer.begin(), outer.end(), inner.begin(), inner.end());
+  return end == outer.end();
+}
+
 bool FolderExists(std::string_view path) { return !path.empty() && fs::is_directory(Status(path)); }
 
 bool IsFile(std::string_view path) {

@@ -19,6 +19,9 @@ inline constexpr char kSeparator = '/';
 bool PathExists(std::string_view path);    // trimmed path not empty and something exists there
 bool FolderExists(std::string_view path);
 bool IsFile(std::string_view path);        // exists and is not a folder
+// True when path is folder or lies below it once links and ".." are resolved (a file need not
+// exist yet): the test that keeps what the programs write out of a delivery.
+bool LiesInside(std::string_view path, std::string_view folder);
 std::string StripTrailingSeparators(std::string_view path);  // every trailing "/" ("/" itself stays)
 std::string ParentFolder(std::string_view path);  // before the last "/", or path itself
 std::string FileNamePart(std::string_view path);  // after the last "/", or path itself

@@ -19,16 +19,6 @@
 namespace rv::check {
 namespace {
 
-bool LiesInside(const std::string& path, const std::string& folder) {
-  std::error_code error;
-  auto inner = std::filesystem::weakly_canonical(path, error);
-  if (error) return false;
-  auto outer = std::filesystem::weakly_canonical(folder, error);
-  if (error) return false;
-  auto [end, unused] = std::mismatch(outer.begin(), outer.end(), inner.begin(), inner.end());
-  return end == outer.end();
-}
-
 bool WriteReport(const std::string& out, const std::string& report) {
   if (out == "-") {
     std::cout << report << std::flush;
@@ -101,7 +91,7 @@ int RunHeadlessCheck(const HeadlessRequest& request, std::ostream& errors) {
   bool pathExists = files::PathExists(request.path);
   std::string folder = files::IsFile(request.path) ? files::ParentFolder(request.path)
                                                     : files::StripTrailingSeparators(request.path);
-  if (pathExists && request.out != "-" && LiesInside(request.out, folder)) {
+  if (pathExists && request.out != "-" && files::LiesInside(request.out, folder)) {
     errors << "RVXMLCHK: " << request.out << ": the report may not be written into the delivery\n";
     return 2;
   }

@@ -25,6 +25,7 @@
 #include "checker/ui/set_cols.h"
 #include "common/error_report.h"
 #include "platform/cp932.h"
+#include "platform/files.h"
 #include "platform/settings.h"
 #include "widgets/window_geometry.h"
 
@@ -64,14 +65,6 @@ Qt::Alignment ToQt(Alignment alignment) {
 
 // "1,234": the count as the status bar shows it.
 QString Grouped(int count) { return QLocale(QLocale::English).toString(count); }
-
-bool LiesInside(const QString& path, const QString& folder) {
-  if (folder.isEmpty()) return false;
-  QString inner = QFileInfo(QFileInfo(path).absolutePath()).canonicalFilePath();
-  QString outer = QFileInfo(folder).canonicalFilePath();
-  return !inner.isEmpty() && !outer.isEmpty() &&
-         (inner == outer || inner.startsWith(outer + '/'));
-}
 
 }  // namespace
 
@@ -293,7 +286,7 @@ void frmDataCheckReport::SaveSelection() {
 
 void frmDataCheckReport::SaveSelectionTo(const QString& path) {
   // The report is never written into the delivery it is about.
-  if (run_ != nullptr && LiesInside(path, Q(run_->PathRoot))) {
+  if (run_ != nullptr && files::LiesInside(path.toStdString(), run_->PathRoot)) {
     QMessageBox::warning(this, windowTitle(),
                          QStringLiteral("提出データのフォルダには保存できません。") + '\n' +
                              QStringLiteral("別の場所を指定してください。"));
@@ -316,7 +309,8 @@ void frmDataCheckReport::SaveSelectionTo(const QString& path) {
 QString frmDataCheckReport::SaveFolder() const {
   if (!lastSaveFolder_.isEmpty() && QFileInfo(lastSaveFolder_).isDir()) return lastSaveFolder_;
   QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-  if (!QFileInfo(documents).isDir() || (run_ != nullptr && LiesInside(documents + "/x", Q(run_->PathRoot))))
+  if (!QFileInfo(documents).isDir() ||
+      (run_ != nullptr && files::LiesInside(documents.toStdString(), run_->PathRoot)))
     documents = QDir::homePath();
   return documents;
 }

@@ -85,5 +85,32 @@ TEST_F(FolderTest, ListingIsSortedAndNeverFollowsFolderLinks) {
   EXPECT_FALSE(ReadFile(root() + "/Photo"));
 }
 
+// The guard that keeps every file the programs write out of a delivery: links and ".." are
+// resolved first, a sibling whose name begins like the delivery's is outside, and a file
+// whose folders do not exist yet is judged by where it would be.
+TEST_F(FolderTest, PathsInsideTheDeliveryAreToldFromThoseOutside) {
+  fs::create_directory(root_ / "Photo2");
+  fs::create_directory_symlink(root_ / "Photo", root_ / "link");
+  const std::string photo = root() + "/Photo";
+  const struct {
+    std::string path, folder;
+    bool inside;
+  } cases[] = {
+      {photo + "/out.json", photo, true},
+      {photo, photo, true},
+      {photo + "/pic/../out.json", photo, true},
+      {photo + "/new/deeper/out.json", photo, true},
+      {root() + "/link/out.json", photo, true},
+      {photo + "/out.json", photo + "/", true},
+      {photo + "/../out.json", photo, false},
+      {root() + "/Photo2/out.json", photo, false},
+      {root() + "/out.json", photo, false},
+      {photo + "/out.json", "", false},
+      {"", photo, false},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(LiesInside(c.path, c.folder), c.inside) << c.path << " in " << c.folder;
+}
+
 }  // namespace
 }  // namespace rv::files

@@ -16,16 +16,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-bool LiesInside(const std::string& path, const std::string& folder) {
-  std::error_code error;
-  fs::path inner = fs::weakly_canonical(path, error);
-  if (error) return false;
-  fs::path outer = fs::weakly_canonical(folder, error);
-  if (error) return false;
-  auto [end, unused] = std::mismatch(outer.begin(), outer.end(), inner.begin(), inner.end());
-  return end == outer.end();
-}
-
 // A file beside the target that the new database is copied into before it takes the
 // target's name; removed unless Keep is called.
 class TemporaryBeside {
@@ -94,7 +84,7 @@ int RunHeadlessImport(const HeadlessImportRequest& request, std::ostream& out,
   std::string folder = files::IsFile(request.delivery)
                            ? files::ParentFolder(request.delivery)
                            : files::StripTrailingSeparators(request.delivery);
-  if (LiesInside(request.database, folder)) {
+  if (files::LiesInside(request.database, folder)) {
     errors << "rvvw70: " << request.database << ": the database may not be written into the delivery\n";
     return 2;
   }
