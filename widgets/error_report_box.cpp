@@ -9,10 +9,10 @@
 
 #include <utility>
 
+#include "widgets/text.h"
+
 namespace rv::widgets {
 namespace {
-
-QString Q(const std::string& text) { return QString::fromStdString(text); }
 
 // The report joins lines with CR LF; a label breaks lines at LF.
 QString DisplayText(const std::string& text) {

@@ -32,6 +32,7 @@
 #include "widgets/arrow_pointer.h"
 #include "widgets/media_check_msg.h"
 #include "widgets/path_chooser.h"
+#include "widgets/text.h"
 #include "widgets/window_geometry.h"
 #include "widgets/wizard_pages.h"
 
@@ -45,8 +46,6 @@ constexpr std::string_view kRecentImport = "RecentImport";
 constexpr long kUnexpectedFailure = 5;  // the run-time error of a failing step without a code
 
 enum Page { kStart = 1, kSource, kChoice, kConfirm, kRun, kSummary };
-
-QString Q(const std::string& text) { return QString::fromStdString(text); }
 
 // The system's messages join lines with CR LF; labels and boxes break at LF.
 QString Lines(std::initializer_list<QString> lines) { return QStringList(lines).join('\n'); }

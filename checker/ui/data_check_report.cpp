@@ -27,6 +27,7 @@
 #include "platform/cp932.h"
 #include "platform/files.h"
 #include "platform/settings.h"
+#include "widgets/text.h"
 #include "widgets/window_geometry.h"
 
 namespace rv::checkui {
@@ -40,10 +41,6 @@ constexpr int kYieldEvery = 200;  // findings between two turns of the event loo
 constexpr int kManagementList = 0;
 constexpr int kPhotoList = 1;
 enum WindowState { kNormal = 0, kMinimized = 1, kMaximized = 2 };
-
-QString Q(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 int ReadInt(std::string_view name, int defaultValue) {
   bool ok = false;

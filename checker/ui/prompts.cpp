@@ -15,6 +15,7 @@
 
 #include "widgets/arrow_pointer.h"
 #include "widgets/select_on_focus.h"
+#include "widgets/text.h"
 #include "widgets/window_geometry.h"
 
 namespace rv::checkui {
@@ -36,8 +37,6 @@ QPushButton* AddButton(QHBoxLayout& row, const char* objectName, const QString& 
   row.addWidget(button);
   return button;
 }
-
-QString Q(const std::string& text) { return QString::fromStdString(text); }
 
 // The messages join lines with CR LF; a label breaks lines at LF.
 QString Lines(const QString& text) { return QString(text).replace("\r\n", "\n"); }

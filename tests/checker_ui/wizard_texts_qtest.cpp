@@ -4,15 +4,15 @@
 
 #include "checker/ui/detection_display.h"
 #include "checker/ui/run_summary.h"
+#include "widgets/text.h"
 
+using rv::Q;
 using rv::check::PartState;
 using rv::checkui::RunFacts;
 using rv::checkui::StopCause;
 using rv::checkui::SummarizeRun;
 
 namespace {
-
-QString Q(const std::string& text) { return QString::fromStdString(text); }
 
 RunFacts Checked(PartState management, PartState photo, int m, int p) {
   RunFacts facts;

@@ -12,12 +12,10 @@
 
 #include <algorithm>
 
+#include "widgets/text.h"
+
 namespace rv::checkui {
 namespace {
-
-QString Q(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // A list that cannot be chosen from shows the button face, as the disabled number boxes do.
 void ShowEnabled(QComboBox& list, bool enabled) {

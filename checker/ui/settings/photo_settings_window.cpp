@@ -21,16 +21,13 @@
 #include "checker/ui/settings/number_box.h"
 #include "common/detection/version_codes.h"
 #include "common/models/editions.h"
+#include "widgets/text.h"
 #include "widgets/window_geometry.h"
 
 namespace rv::checkui {
 namespace {
 
 constexpr std::string_view kWorkKind = "RulePhotoJSType";
-
-QString Q(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 struct Switch {
   std::string_view value;

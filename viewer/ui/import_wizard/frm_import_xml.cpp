@@ -28,6 +28,7 @@
 #include "widgets/media_check_msg.h"
 #include "widgets/path_chooser.h"
 #include "widgets/select_on_focus.h"
+#include "widgets/text.h"
 #include "widgets/window_geometry.h"
 #include "widgets/wizard_pages.h"
 
@@ -41,10 +42,6 @@ constexpr long kUnexpectedFailure = 5;  // the run-time error of a failing step 
 // that the window follows the mouse, but not once per record.
 constexpr auto kRepaintInterval = 200ms;
 constexpr auto kEventInterval = 40ms;
-
-QString Q(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 QString Caption() { return Q(import::kWizardCaption); }
 

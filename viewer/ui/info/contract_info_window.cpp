@@ -21,6 +21,7 @@
 #include "common/dates.h"
 #include "common/error_report.h"
 #include "viewer/ui/info/info_grid_model.h"
+#include "widgets/text.h"
 #include "widgets/window_geometry.h"
 
 namespace rv::viewer {
@@ -35,10 +36,6 @@ constexpr int kMostVisibleGridRows = 5;
 constexpr long kReadFailure = 3000;
 
 const QColor kRequiredColour(128, 0, 0);
-
-QString Q(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 void Colour(QWidget& widget, const QColor& colour) {
   QPalette palette = widget.palette();

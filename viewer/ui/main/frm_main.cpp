@@ -45,13 +45,12 @@
 #include "viewer/ui/models/folder_tree_model.h"
 #include "viewer/ui/models/photo_list_model.h"
 #include "viewer/ui/search/search_panel.h"
+#include "widgets/text.h"
 #include "widgets/window_geometry.h"
 
 namespace rv::viewer {
 
 namespace {
-
-QString Q(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 constexpr int kAttributePaneHeight = 3000;   // twips, while 管理項目 is checked
 constexpr int kAttributeMarkerWidth = 150;   // twips

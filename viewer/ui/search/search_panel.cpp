@@ -24,13 +24,12 @@
 #include <algorithm>
 
 #include "viewer/ui/models/page_strip_model.h"
+#include "widgets/text.h"
 #include "widgets/window_geometry.h"
 
 namespace rv::viewer {
 
 namespace {
-
-QString Q(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 // A caption without its access-key marker, as a screen reader says it.
 QString Spoken(std::string_view caption) {

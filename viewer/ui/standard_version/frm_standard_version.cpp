@@ -8,17 +8,11 @@
 #include <QVBoxLayout>
 
 #include "viewer/ui/standard_version/standard_rows.h"
+#include "widgets/text.h"
 #include "widgets/window_geometry.h"
 #include "widgets/wizard_pages.h"
 
 namespace rv::viewer {
-namespace {
-
-QString Q(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-}  // namespace
 
 frmStandardVersion::frmStandardVersion(const detection::VersionCodes& codes, QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
