@@ -193,6 +193,8 @@ void frmDataCheckReport::CreateLog() {
   BuildPhotoColumns();
   if (run_ != nullptr) {
     int seen = 0;
+    std::optional<records::PicInfo3> photo;
+    int photoSerial = -1;
     for (const ErrLog& finding : run_->ErrorLogs()) {
       if (++seen % kYieldEvery == 0) QApplication::processEvents();
       switch (finding.SrcID1) {
@@ -203,11 +205,15 @@ void frmDataCheckReport::CreateLog() {
           index_.AddRow({Q(check::FindingText(finding))}, -finding.SrcID2);
           break;
         case check::kPhotoFile: {
-          const records::PicInfo3* photo =
-              run_->PicInfos().Item(std::to_string(finding.SrcID2));
+          // A photo's findings come together: its record is expanded once for them.
+          if (finding.SrcID2 != photoSerial) {
+            photoSerial = finding.SrcID2;
+            photo = run_->PicInfos().Item(std::to_string(finding.SrcID2));
+          }
           QStringList cells;
           for (const PhotoColumn& column : columns_)
-            if (column.visible) cells << Q(PhotoColumnText(column.kind, finding, photo));
+            if (column.visible)
+              cells << Q(PhotoColumnText(column.kind, finding, photo ? &*photo : nullptr));
           photo_.AddRow(cells, finding.SrcID2);
           break;
         }

@@ -4,10 +4,15 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <vector>
 
 #include "common/records/pic_info2.h"
+#include "common/text_pool.h"
 
 namespace rv::records {
 
@@ -32,32 +37,39 @@ struct PicInfo3 : PicInfoCommon {
   PicInfo3Dras DraFiles;
 };
 
-// The checker's photo records, keyed by serial number.
+// The checker's photo records, keyed by serial number. A check keeps one record per photo
+// for as long as its findings are shown, so the records are kept compact: only the members
+// that differ from a new record, as entries of one list, with their texts in a pool where
+// the texts that repeat from photo to photo (classification names, titles, places, dates,
+// notes) are stored once. A record is expanded again when it is asked for.
 class PicInfo3s {
  public:
-  // Stores record under its Key, first setting an empty Key to picid followed by "K".
-  // nullptr when that key is already taken.
-  PicInfo3* Add(PicInfo3 record);
-  // A new record with this Key; nullptr for an empty key or one already present (the first
-  // record stays).
-  PicInfo3* AddNew(std::string_view key);
-  // nullptr for a missing key or position.
-  PicInfo3* Item(std::size_t position) { return records_.Item(position); }
-  PicInfo3* Item(std::string_view key) { return records_.Item(key); }
-  const PicInfo3* Item(std::size_t position) const { return records_.Item(position); }
-  const PicInfo3* Item(std::string_view key) const { return records_.Item(key); }
-  std::size_t Count() const { return records_.Count(); }
-  bool Remove(std::size_t position) { return records_.Remove(position); }
-  bool Remove(std::string_view key) { return records_.Remove(key); }
-  void Clear() { records_.Clear(); }
-
-  auto begin() { return records_.begin(); }
-  auto end() { return records_.end(); }
-  auto begin() const { return records_.begin(); }
-  auto end() const { return records_.end(); }
+  // Stores record under its Key, an empty Key becoming picid followed by "K"; false, with
+  // nothing stored, when that key is already taken (the first record stays).
+  bool Add(const PicInfo3& record);
+  // Keys ignore the letter case of A to Z, as the other record lists' keys do.
+  bool HasKey(std::string_view key) const;
+  // The record at a 1-based position or under a key; nullopt when there is none.
+  std::optional<PicInfo3> Item(std::size_t position) const;
+  std::optional<PicInfo3> Item(std::string_view key) const;
+  std::size_t Count() const { return starts_.size(); }
+  // Keeps the first count records and forgets the others.
+  void Truncate(std::size_t count);
+  void Clear();
 
  private:
-  Collection<PicInfo3> records_;
+  struct Entry {
+    std::uint8_t member;  // what the value is, see pic_info3.cpp
+    std::uint32_t value;  // a TextPool::Id or a number
+  };
+  void Put(std::uint8_t member, std::string_view text, bool repeats);
+  PicInfo3 Expand(std::size_t index) const;
+  static std::string FoldedKey(std::string_view key);
+
+  TextPool texts_;
+  std::deque<Entry> entries_;  // grows without copying what it holds
+  std::vector<std::uint32_t> starts_;  // first entry of each record
+  std::unordered_map<std::string, std::uint32_t> positions_;  // folded key: index
 };
 
 }  // namespace rv::records

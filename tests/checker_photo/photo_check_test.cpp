@@ -217,8 +217,8 @@ TEST_F(PhotoFileChecks, Edition03AndTheSewageCategoryRules) {
                 "1 1 1 0 写真-大分類には「工事」と記入して下さい。",
                 "1 1 1 0 写真ファイル 'P0000001.JPG' の画素数が足りません。",
                 "1 1 1 0 写真ファイル 'P0000001.JPG' のファイルサイズが小さすぎます。"}));
-  const records::PicInfo3* record = records_.Item("1");
-  ASSERT_NE(record, nullptr);
+  std::optional<records::PicInfo3> record = records_.Item("1");
+  ASSERT_TRUE(record.has_value());
   EXPECT_EQ(record->Folder1, "測量");
   EXPECT_EQ(record->KeyFlags, "1");
   EXPECT_EQ(record->ShootDate, "2007-02-01");
@@ -243,8 +243,8 @@ TEST_F(PhotoFileChecks, Edition01IsFlatWithThreeDrawingsAtMost) {
                 "2 1 1 0 撮影年月日に使用禁止文字が使用されています。",
                 "1 1 1 0 '2007-02-01' は撮影年月日の命名規則に従っていません。",
                 "1 1 1 2 参考図ファイル '\\DRA\\D2.TIF' が見つかりません。"}));
-  const records::PicInfo3* record = records_.Item("1");
-  ASSERT_NE(record, nullptr);
+  std::optional<records::PicInfo3> record = records_.Item("1");
+  ASSERT_TRUE(record.has_value());
   EXPECT_EQ(record->FolderNote, "一\r\n三");
   ASSERT_EQ(record->DraFiles.Count(), 2u);
   EXPECT_EQ(record->DraFiles.Item(1)->DraFileMIME, "image/jpeg");

@@ -61,9 +61,11 @@ class StandInPhoto : public rv::check::XmlFileChecker {
       }
       return true;
     }
-    rv::records::PicInfo3* photo = PicInfos->AddNew("1");
-    photo->PicFileName = "P0000001.JPG";
-    photo->Folder1 = "施工状況写真";
+    rv::records::PicInfo3 photo;
+    photo.Key = "1";
+    photo.PicFileName = "P0000001.JPG";
+    photo.Folder1 = "施工状況写真";
+    PicInfos->Add(std::move(photo));
     Progress->Progress(0.5);
     rv::check::AddFinding(ErrorLogs(), 2, "写真タイトルが入力されていません。",
                           rv::check::kPhotoFile, 1);

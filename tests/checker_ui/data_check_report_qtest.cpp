@@ -42,11 +42,13 @@ void FillRun(rv::check::CheckUnit& run) {
   AddFinding(logs, 2, "写真ファイル名に Windows ファイル名の禁止文字([,] [\"])が使用されています。",
              kPhotoFile, 2);
   AddFinding(logs, 3, "写真タイトルが入力されていません。", kPhotoFile, 0);
-  rv::records::PicInfo3* photo = run.PicInfos().AddNew("2");
-  photo->SerialNo = "2";
-  photo->PicFileName = "P0000002.JPG";
-  photo->Folder1 = "施工状況写真";
-  photo->PicFileTitle = "一行目\r\n二行目";
+  rv::records::PicInfo3 photo;
+  photo.Key = "2";
+  photo.SerialNo = "2";
+  photo.PicFileName = "P0000002.JPG";
+  photo.Folder1 = "施工状況写真";
+  photo.PicFileTitle = "一行目\r\n二行目";
+  run.PicInfos().Add(std::move(photo));
 }
 
 QTableView& List(frmDataCheckReport& report, const char* name) {

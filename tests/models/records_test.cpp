@@ -54,24 +54,104 @@ TEST(PicInfo3s, KeysRecordsAndAnswersNothingForAMissingOne) {
   PicInfo3s photos;
   PicInfo3 unkeyed;
   unkeyed.picid = 12;
-  PicInfo3* stored = photos.Add(std::move(unkeyed));
-  ASSERT_NE(stored, nullptr);
-  EXPECT_EQ(stored->Key, "12K");
-  EXPECT_EQ(photos.Item("12K"), stored);
+  ASSERT_TRUE(photos.Add(std::move(unkeyed)));
+  ASSERT_TRUE(photos.Item("12k").has_value()) << "keys ignore the letter case";
+  EXPECT_EQ(photos.Item("12K")->Key, "12K");
+  EXPECT_EQ(photos.Item("12K")->picid, 12);
 
-  PicInfo3* five = photos.AddNew("5");
-  ASSERT_NE(five, nullptr);
-  five->PicFileName = "P0000005.JPG";
-  EXPECT_EQ(photos.AddNew("5"), nullptr);
+  PicInfo3 five;
+  five.Key = "5";
+  five.PicFileName = "P0000005.JPG";
+  ASSERT_TRUE(photos.Add(five));
+  PicInfo3 again;
+  again.Key = "5";
+  EXPECT_FALSE(photos.Add(std::move(again)));
   EXPECT_EQ(photos.Item("5")->PicFileName, "P0000005.JPG") << "the first record stays";
-  EXPECT_EQ(photos.AddNew(""), nullptr);
+  EXPECT_EQ(photos.Item(2)->PicFileName, "P0000005.JPG");
 
-  EXPECT_EQ(photos.Item("6"), nullptr);
-  EXPECT_EQ(photos.Item(3), nullptr);
+  EXPECT_FALSE(photos.Item("6").has_value());
+  EXPECT_FALSE(photos.Item("").has_value());
+  EXPECT_FALSE(photos.Item(3).has_value());
+  EXPECT_FALSE(photos.Item(std::size_t{0}).has_value());
   EXPECT_EQ(photos.Count(), 2u);
-  PicInfo3 sameKey;
-  sameKey.Key = "5";
-  EXPECT_EQ(photos.Add(std::move(sameKey)), nullptr);
+
+  photos.Truncate(1);
+  EXPECT_EQ(photos.Count(), 1u);
+  EXPECT_FALSE(photos.HasKey("5"));
+  EXPECT_TRUE(photos.Add(std::move(five))) << "a forgotten key may be used again";
+}
+
+// The compact form gives back what was stored: every kind of member, texts shared between
+// records, members left as a new record has them, and drawings in their order.
+TEST(PicInfo3s, GiveBackEveryMemberAsStored) {
+  PicInfo3 full;
+  full.Key = "7";
+  full.SerialNo = "7";
+  full.PicFileName = "P0000007.JPG";
+  full.Folder1 = "工事";
+  full.Folder5 = "細別";
+  full.Folder10 = "十";
+  full.PicFileTitle = "題\r\n二行目";
+  full.ShootDate = "2007-02-01";
+  full.OldOrderNote = "旧";
+  full.KeyFlags = "1";
+  full.KanriTextRTF = "{\\rtf1}";
+  full.PicInfoNote = "一\r\n\r\n三";
+  full.PicFullFileName = "/d/PHOTO/PIC/P0000007.JPG";
+  full.FigFullFileName = "/d/fig";
+  full.picid = -3;
+  full.FlagsPrint2 = 0;
+  full.KanriGridID = 2147483647;
+  PicInfo3Dra* first = full.DraFiles.Add();
+  first->DraFileName = "D1.JPG";
+  first->DraFileNote = "注";
+  first->DraFilePrint3 = 0;
+  full.DraFiles.Add();  // an empty drawing is still a drawing
+  PicInfo3Dra* third = full.DraFiles.Add();
+  third->DraFullFileName = "/d/PHOTO/DRA/D3.JPG";
+  third->DraFileMIME = "image/jpeg";
+
+  PicInfo3 twin;
+  twin.Key = "8";
+  twin.Folder1 = "工事";
+  twin.ShootDate = "2007-02-01";
+
+  PicInfo3s photos;
+  ASSERT_TRUE(photos.Add(full));
+  ASSERT_TRUE(photos.Add(twin));
+  std::optional<PicInfo3> back = photos.Item("7");
+  ASSERT_TRUE(back.has_value());
+  for (int level = 1; level <= 10; ++level) EXPECT_EQ(*back->Folder(level), *full.Folder(level)) << level;
+  EXPECT_EQ(back->SerialNo, "7");
+  EXPECT_EQ(back->PicFileName, full.PicFileName);
+  EXPECT_EQ(back->PicFileTitle, full.PicFileTitle);
+  EXPECT_EQ(back->ShootDate, full.ShootDate);
+  EXPECT_EQ(back->OldOrderNote, full.OldOrderNote);
+  EXPECT_EQ(back->KeyFlags, "1");
+  EXPECT_EQ(back->KanriTextRTF, full.KanriTextRTF);
+  EXPECT_EQ(back->PicInfoNote, full.PicInfoNote);
+  EXPECT_EQ(back->PicFullFileName, full.PicFullFileName);
+  EXPECT_EQ(back->FigFullFileName, full.FigFullFileName);
+  EXPECT_EQ(back->Place, "");
+  EXPECT_EQ(back->picid, -3);
+  EXPECT_EQ(back->FlagsPrint1, 1);
+  EXPECT_EQ(back->FlagsPrint2, 0);
+  EXPECT_EQ(back->KanriGridID, 2147483647);
+  ASSERT_EQ(back->DraFiles.Count(), 3u);
+  EXPECT_EQ(back->DraFiles.Item(1)->DraFileName, "D1.JPG");
+  EXPECT_EQ(back->DraFiles.Item(1)->DraFileNote, "注");
+  EXPECT_EQ(back->DraFiles.Item(1)->DraFilePrint3, 0);
+  EXPECT_EQ(back->DraFiles.Item(2)->DraFileName, "");
+  EXPECT_EQ(back->DraFiles.Item(2)->DraFilePrint1, 1);
+  EXPECT_EQ(back->DraFiles.Item(3)->DraFullFileName, third->DraFullFileName);
+  EXPECT_EQ(back->DraFiles.Item(3)->DraFileMIME, "image/jpeg");
+
+  std::optional<PicInfo3> other = photos.Item("8");
+  ASSERT_TRUE(other.has_value());
+  EXPECT_EQ(other->Folder1, "工事");
+  EXPECT_EQ(other->ShootDate, "2007-02-01");
+  EXPECT_EQ(other->PicFileName, "");
+  EXPECT_EQ(other->DraFiles.Count(), 0u);
 }
 
 TEST(CFiles, AddInsertsBeforeAPositionInRangeElseAppends) {

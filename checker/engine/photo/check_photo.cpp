@@ -20,6 +20,21 @@ constexpr EditionTraits kEdition05{models::Edition::kPhoto05, PicFileInfo, kPhot
 
 }  // namespace
 
+void ListedFiles::Add(std::string_view name, int medium, int photo, int drawing) {
+  files_.push_back({medium, photo, drawing, names_.Append(name)});
+}
+
+records::CFile ListedFiles::File(std::size_t index) const {
+  const Listed& listed = files_[index];
+  records::CFile file;
+  file.MediaNo = listed.medium;
+  file.SerialNo = listed.photo;
+  file.Category = 2;  // a file of the photo management file
+  file.PhotoID = listed.photo;
+  file.SubID = listed.drawing;
+  return file;
+}
+
 std::string_view PhotoChecker::ItemName(int itemNumber) const { return ItemText(itemNumber); }
 
 namespace {
@@ -28,7 +43,7 @@ namespace {
 void Truncate(ErrLogs& findings, records::PicInfo3s& records, std::size_t findingCount,
               std::size_t recordCount) {
   while (findings.Count() > findingCount) findings.Remove(findings.Count());
-  while (records.Count() > recordCount) records.Remove(records.Count());
+  records.Truncate(recordCount);
 }
 
 }  // namespace

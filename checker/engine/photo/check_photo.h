@@ -3,13 +3,16 @@
 // value checks of the walk.
 #pragma once
 
+#include <cstdint>
+#include <deque>
 #include <string>
-#include <vector>
+#include <string_view>
 
 #include "checker/engine/file_checker.h"
 #include "common/models/editions.h"
 #include "common/records/cfiles.h"
 #include "common/records/pic_info3.h"
+#include "common/text_pool.h"
 
 namespace rv::check::photo {
 
@@ -25,9 +28,27 @@ struct EditionTraits {
 };
 
 // The files the walk listed for the file phase, with the bare names the file element held.
-struct ListedFiles {
-  records::CFiles files;
-  std::vector<std::string> names;  // names[i] belongs to files.Item(i + 1)
+// A delivery lists a file or more per photo and the phase runs after the whole walk, so only
+// what the phase reads is kept, in a few bytes a file: the phase finds each file afresh by its
+// name in the source folder.
+class ListedFiles {
+ public:
+  void Add(std::string_view name, int medium, int photo, int drawing);
+  std::size_t Count() const { return files_.size(); }
+  // The file at a 0-based index as the image checks take it: its medium, its photo's serial
+  // number and drawing (0 the photo itself).
+  records::CFile File(std::size_t index) const;
+  std::string_view Name(std::size_t index) const { return names_.Text(files_[index].name); }
+
+ private:
+  struct Listed {
+    std::int32_t medium;
+    std::int32_t photo;
+    std::int32_t drawing;
+    TextPool::Id name;
+  };
+  std::deque<Listed> files_;
+  TextPool names_;
 };
 
 class PhotoChecker : public FileChecker {

@@ -67,8 +67,8 @@ class FilePhase {
 
   void Run() {
     std::map<int, std::vector<std::size_t>> byMedium;
-    for (std::size_t i = 0; i < listed_.names.size(); ++i) {
-      int medium = listed_.files.Item(i + 1)->MediaNo;
+    for (std::size_t i = 0; i < listed_.Count(); ++i) {
+      int medium = listed_.File(i).MediaNo;
       if (medium >= 1 && medium <= checker_.MediaMax) byMedium[medium].push_back(i);
     }
     for (const auto& [medium, indexes] : byMedium) {
@@ -82,12 +82,11 @@ class FilePhase {
   }
 
  private:
-  const records::CFile& File(std::size_t index) const { return *listed_.files.Item(index + 1); }
-  bool IsDrawing(std::size_t index) const { return File(index).SubID != 0; }
+  bool IsDrawing(std::size_t index) const { return listed_.File(index).SubID != 0; }
 
   std::optional<std::string> Locate(std::size_t index) {
     bool drawing = IsDrawing(index);
-    const std::string& name = listed_.names[index];
+    const std::string name(listed_.Name(index));
     if (!IsPlainName(name)) return std::nullopt;
     std::optional<std::string>& folder = folders_[drawing];
     if (!folder) {
@@ -124,13 +123,13 @@ class FilePhase {
   }
 
   void TestFile(std::size_t index) {
-    const records::CFile& file = File(index);
-    const std::string& name = listed_.names[index];
+    const records::CFile file = listed_.File(index);
+    const std::string name(listed_.Name(index));
     if (options_.statusPerFile) {
       checker_.Progress->UpdateInfo("写真ファイルのサイズや画素数をチェックしています・・・",
                                     "ファイル： " + name);
       checker_.Progress->Progress(static_cast<double>(done_) /
-                                  static_cast<double>(listed_.names.size()));
+                                  static_cast<double>(listed_.Count()));
     }
     ++done_;
     for (;;) {

@@ -254,7 +254,12 @@ void PhotoWalk::Meet(const Child& child) {
 
 void PhotoWalk::LeavePhoto() {
   serial_ = medium_ = drawings_ = 0;
-  record_ = nullptr;
+  KeepRecord();
+}
+
+void PhotoWalk::KeepRecord() {
+  if (record_) c_.records.Add(*record_);
+  record_.reset();
 }
 
 bool PhotoWalk::IsInPhoto(const Element& element) const {
@@ -353,7 +358,7 @@ void PhotoWalk::CheckValues(const Element& element, const ChildList& children) {
 
 void PhotoWalk::EstablishSerial(const ChildList& children) {
   serial_ = 0;
-  record_ = nullptr;
+  KeepRecord();
   const Element& serialElement = *tree_.Find(SerialNo);
   std::string text = LastText(children, SerialNo);
   if (text.empty()) {
@@ -371,7 +376,11 @@ void PhotoWalk::EstablishSerial(const ChildList& children) {
     return;
   }
   serial_ = number;
-  record_ = c_.records.AddNew(std::to_string(number));
+  // A serial number that an earlier photo file of the run took keeps that file's record.
+  if (std::string key = std::to_string(number); !c_.records.HasKey(key)) {
+    record_.emplace();
+    record_->Key = std::move(key);
+  }
   medium_ = IntegerValue(LastText(children, MediaNo));
 }
 
@@ -405,7 +414,7 @@ void PhotoWalk::CheckPeriodOrder() {
 }
 
 void PhotoWalk::FillRecord(const Element& definition, const ChildList& children) {
-  if (record_ == nullptr) return;
+  if (!record_) return;
   records::PicInfo3& record = *record_;
   for (const Child& child : children) {
     if (child.element == nullptr) continue;
@@ -461,11 +470,8 @@ void PhotoWalk::ListFile(const Leaf& leaf, int drawing) {
       return;
     }
   }
-  records::CFile& file = c_.listed.files.Add(path, medium_, 0, serial_, path, 2);
-  file.PhotoID = serial_;
-  file.SubID = drawing;
-  c_.listed.names.push_back(name);
-  if (drawing == 0 && record_ != nullptr) record_->PicFullFileName = path;
+  c_.listed.Add(name, medium_, serial_, drawing);
+  if (drawing == 0 && record_) record_->PicFullFileName = path;
 }
 
 }  // namespace rv::check::photo

@@ -3,6 +3,7 @@
 // The checks of single values that the tree cannot say are ValueChecks (value_checks.cpp).
 #pragma once
 
+#include <optional>
 #include <string>
 #include <unordered_set>
 
@@ -79,6 +80,8 @@ class PhotoWalk {
   // One child met: an unknown tag is reported, a structure walked at once.
   void Meet(const Child& child);
   void LeavePhoto();
+  // Stores the record being filled, if any.
+  void KeepRecord();
   void Judge(const Element& definition, const ChildList& children);
   void JudgeChild(const Element& element, const ChildList& children);
   bool Required(const Element& element, const ChildList& children) const;
@@ -99,7 +102,9 @@ class PhotoWalk {
   int serial_ = 0;  // 0: no current photo
   int medium_ = 0;
   int drawings_ = 0;
-  records::PicInfo3* record_ = nullptr;
+  // The record of the current photo, filled while its elements are judged and stored once
+  // the walk leaves it: the stored form cannot change.
+  std::optional<records::PicInfo3> record_;
   std::unordered_set<int> seen_;
   const ChildList* judged_ = nullptr;  // the children being judged
 };
