@@ -44,6 +44,7 @@
 #include "viewer/ui/models/folder_item_delegate.h"
 #include "viewer/ui/models/folder_tree_model.h"
 #include "viewer/ui/models/photo_list_model.h"
+#include "viewer/ui/photo_window/frm_pic_info.h"
 #include "viewer/ui/search/search_panel.h"
 #include "widgets/text.h"
 #include "widgets/window_geometry.h"
@@ -113,6 +114,12 @@ frmMain::frmMain(std::string programFolder, QWidget* parent)
   SetViewMode(ViewMode::kThumbnails);
   SetAttributePane(true);
   RestoreGeometry();
+
+  photoWindow_ = new frmPicInfo(delivery_, this);
+  connect(this, &frmMain::PhotoWindowRequested, this, &frmMain::ShowPhotoWindow);
+  connect(photoWindow_, &frmPicInfo::MoveRequested, this, &frmMain::Move);
+  connect(photoWindow_, &frmPicInfo::MoveFolderRequested, this, &frmMain::MoveFolder);
+  connect(photoWindow_, &frmPicInfo::PhotoCheck, this, &frmMain::ShowPhotoCheck);
 }
 
 frmMain::~frmMain() = default;
@@ -413,6 +420,10 @@ bool frmMain::CloseDeliveryCommand() {
 }
 
 void frmMain::CloseDelivery() {
+  if (photoWindow_ != nullptr) {
+    photoWindow_->ClearPhoto();
+    photoWindow_->hide();
+  }
   delivery_.Close();
   representativeOnly_ = false;
   RefreshState();
@@ -733,6 +744,27 @@ void frmMain::UpdateAttributePane() {
     if (row >= 0) first = &photoModel_->Photos()[static_cast<std::size_t>(row)];
   }
   attributeModel_->Show(columns_, first);
+  UpdatePhotoWindow(false);
+}
+
+void frmMain::ShowPhotoWindow(bool force) {
+  if (!delivery_.IsOpen()) return;
+  photoWindow_->SetPhotoVersion(delivery_.Codes().Photo);
+  photoWindow_->show();
+  photoWindow_->raise();
+  photoWindow_->activateWindow();
+  UpdatePhotoWindow(force);
+}
+
+void frmMain::UpdatePhotoWindow(bool surely) {
+  if (photoWindow_ == nullptr || !photoWindow_->isVisible()) return;
+  photoWindow_->SetPhotoVersion(delivery_.Codes().Photo);
+  photoWindow_->Update(photoModel_->PicinfoIds(), selection_, showMode_ == ShowMode::kFolderList, surely);
+}
+
+void frmMain::ShowPhotoCheck(int picinfoId) {
+  std::vector<db::PhotoRow> rows = db::ReadPhoto(delivery_.Database(), picinfoId, RowFormat());
+  if (!rows.empty()) photoModel_->ReplacePhoto(std::move(rows.front()));
 }
 
 void frmMain::UpdateCommandStates() {

@@ -35,6 +35,7 @@ namespace rv::viewer {
 
 class AttributeModel;
 class FolderTreeModel;
+class frmPicInfo;
 class PhotoListModel;
 class PhotoTitles;
 class SearchPanel;
@@ -85,6 +86,7 @@ class frmMain : public QMainWindow {
   FolderTreeModel* TreeModel() const { return treeModel_; }
   PhotoListModel* PhotoModel() const { return photoModel_; }
   SearchPanel* Search() const { return searchPanel_; }
+  frmPicInfo* PhotoWindow() const { return photoWindow_; }
 
  signals:
   // The photo window is to be shown (and updated; force: even when nothing changed).
@@ -137,6 +139,10 @@ class frmMain : public QMainWindow {
   void SelectRows(const std::vector<int>& picinfoIds);
   void UpdateStatusBar();
   void UpdateAttributePane();
+  // The photo window follows the selection while it is shown.
+  void ShowPhotoWindow(bool force);
+  void UpdatePhotoWindow(bool surely);
+  void ShowPhotoCheck(int picinfoId);
   void UpdateCommandStates();
   void ShowPhotoViews();
   QModelIndex CurrentNode() const;
@@ -181,6 +187,7 @@ class frmMain : public QMainWindow {
   PhotoListModel* photoModel_ = nullptr;
   PhotoTitles* photoTitles_ = nullptr;
   AttributeModel* attributeModel_ = nullptr;
+  frmPicInfo* photoWindow_ = nullptr;
 };
 
 }  // namespace rv::viewer

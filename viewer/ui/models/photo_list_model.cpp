@@ -18,6 +18,13 @@ void PhotoListModel::SetPhotos(std::vector<db::PhotoRow> photos) {
   endResetModel();
 }
 
+void PhotoListModel::ReplacePhoto(db::PhotoRow photo) {
+  int row = RowOf(photo.picinfoId);
+  if (row < 0) return;
+  photos_[static_cast<std::size_t>(row)] = std::move(photo);
+  emit dataChanged(index(row, 0), index(row, std::max(0, columnCount() - 1)));
+}
+
 std::vector<int> PhotoListModel::PicinfoIds() const {
   std::vector<int> ids;
   ids.reserve(photos_.size());

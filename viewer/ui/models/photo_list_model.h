@@ -32,6 +32,8 @@ class PhotoListModel : public QAbstractTableModel {
   const std::vector<ListColumn>& Columns() const { return columns_; }
   void SetPhotos(std::vector<db::PhotoRow> photos);
   const std::vector<db::PhotoRow>& Photos() const { return photos_; }
+  // Replaces the row of the same photograph (its check changed); nothing when it is not shown.
+  void ReplacePhoto(db::PhotoRow photo);
   std::vector<int> PicinfoIds() const;
   // The row of a photograph, or -1.
   int RowOf(int picinfoId) const;

@@ -1,0 +1,236 @@
+// The photo window over a generated delivery, opened from the main window: the grid of a
+// known record, the drawing tabs, zoom limits, the viewing check and the list's mark,
+// navigation at the ends of the list, a selection of two, the layout kept through the
+// settings store, and a file that cannot be read.
+#include <QAbstractButton>
+#include <QAction>
+#include <QGroupBox>
+#include <QMessageBox>
+#include <QStandardItemModel>
+#include <QTabBar>
+#include <QTest>
+#include <QTreeView>
+
+#include <filesystem>
+#include <fstream>
+
+#include "common/detection/standard_version.h"
+#include "platform/settings.h"
+#include "tests/checker_ui/ui_test_support.h"
+#include "viewer/db/queries.h"
+#include "viewer/import/reading_sequence.h"
+#include "viewer/ui/main/frm_main.h"
+#include "viewer/ui/main/viewer_settings.h"
+#include "viewer/ui/models/folder_tree_model.h"
+#include "viewer/ui/models/photo_list_model.h"
+#include "viewer/ui/photo_window/frm_pic_info.h"
+#include "viewer/ui/photo_window/picture_view.h"
+
+namespace rv::viewer {
+
+using testing::ModalAnswers;
+
+namespace {
+
+std::optional<db::ImportedDelivery> ImportHeadless(const std::string& folder) {
+  detection::StandardVersion detector;
+  if (!detector.GetVersion(folder)) return std::nullopt;
+  import::ReadingHost host;
+  import::ReadingResult result = import::ReadDelivery(detector, host);
+  if (result.Stopped) return std::nullopt;
+  return db::ImportedDelivery{result.FileName, result.WorkFolder, result.MediaDir, detector.Codes()};
+}
+
+// The value cell of the row captioned caption in a grid.
+QString GridValue(const QAbstractItemModel& model, const QString& caption) {
+  for (int group = 0; group < model.rowCount(); ++group) {
+    QModelIndex heading = model.index(group, 0);
+    for (int row = 0; row < model.rowCount(heading); ++row)
+      if (model.index(row, 0, heading).data().toString() == caption) return model.index(row, 1, heading).data().toString();
+  }
+  return QStringLiteral("(none)");
+}
+
+}  // namespace
+
+class PhotoWindowTest : public QObject {
+  Q_OBJECT
+
+ private:
+  QTemporaryDir temp_;
+  QString delivery_;
+  std::unique_ptr<frmMain> main_;
+  frmPicInfo* window_ = nullptr;
+
+  void Open() {
+    main_ = std::make_unique<frmMain>(std::string());
+    std::string folder = delivery_.toStdString();
+    main_->SetImporter([folder](QWidget*, const std::string&) { return ImportHeadless(folder); });
+    main_->show();
+    QTRY_VERIFY(main_->Delivery().IsOpen());
+    FolderTreeModel* model = main_->TreeModel();
+    QModelIndex node = model->RootIndex();
+    for (const char* name : {"工事", "施工状況写真", "道路土工", "掘削工1", "土砂掘削1"}) {
+      QModelIndex next;
+      for (int row = 0; row < model->rowCount(node); ++row)
+        if (model->index(row, 0, node).data().toString() == QString::fromUtf8(name)) next = model->index(row, 0, node);
+      QVERIFY2(next.isValid(), name);
+      node = next;
+    }
+    main_->SelectNode(node);
+    QVERIFY(main_->PhotoModel()->rowCount() >= 3);
+    window_ = main_->PhotoWindow();
+    main_->Command("IDM_PICINFO")->trigger();
+    QVERIFY(window_->isVisible());
+    window_->WaitForPicture();
+  }
+  int Photo(int row) { return main_->PhotoModel()->Photos()[static_cast<std::size_t>(row)].picinfoId; }
+  bool Enabled(const char* key) { return window_->Command(key)->isEnabled(); }
+  QStringList TabTexts() {
+    QStringList texts;
+    for (int tab = 0; tab < window_->Tabs()->count(); ++tab) texts << window_->Tabs()->tabText(tab);
+    return texts;
+  }
+
+ private slots:
+  void initTestCase() {
+    QVERIFY(temp_.isValid());
+    testing::UseFreshSettings(temp_);
+    delivery_ = temp_.filePath(QStringLiteral("納品"));
+    QVERIFY(testing::Generate(delivery_, {"--main", "INDE_C03", "--photos", "4", "--folders", "1", "--ref-drawings",
+                                          "3", "--seed", "3"}));
+  }
+
+  void cleanup() {
+    main_.reset();
+    window_ = nullptr;
+  }
+
+  void showsTheFirstSelectedPhotographWithItsAttributes() {
+    Open();
+    QCOMPARE(window_->ShownPhoto(), Photo(0));
+    auto row = db::ReadPhoto(main_->Delivery().Database(), Photo(0), {});
+    const QAbstractItemModel& grid = *window_->AttributeGrid()->model();
+    QCOMPARE(grid.rowCount(), 6);  // edition 03
+    QCOMPARE(grid.index(3, 0).data().toString(), QStringLiteral("代表写真"));
+    QCOMPARE(grid.index(0, 0).data(Qt::BackgroundRole).value<QBrush>().color(), QColor(192, 192, 255));
+    QCOMPARE(GridValue(grid, QStringLiteral("◎ 写真ファイル名")), QString::fromStdString(row.front().picFileName));
+    QCOMPARE(window_->windowTitle(), QStringLiteral("写真情報 - ") + QString::fromStdString(row.front().picFileName));
+    QVERIFY(window_->Picture()->HasPicture());
+    QCOMPARE(window_->StatusText(), QStringLiteral("種類:  JPEG 形式 :  1.9 万画素"));
+    // Fit mode is on at the start; zooming ends it and stays within the limits.
+    QVERIFY(window_->Command("IDM_PICVIEW")->isChecked());
+    window_->Picture()->SetZoom(320);
+    window_->Command("IDM_ZOOM_UP")->trigger();
+    QCOMPARE(window_->Picture()->Zoom(), 400.0);
+    QVERIFY(!window_->Command("IDM_PICVIEW")->isChecked());
+    window_->Picture()->SetZoom(12);
+    window_->Command("IDM_ZOOM_DOWN")->trigger();
+    QCOMPARE(window_->Picture()->Zoom(), 10.0);
+    // Rotation turns the picture shown, not the file.
+    window_->Command("IDM_PICROTATE_R")->trigger();
+    QCOMPARE(window_->Picture()->DisplayedPicture().size(), QSize(120, 160));
+    // Closing resets the zoom and fit mode and only hides the window.
+    window_->Command("IDM_CLOSE")->trigger();
+    QVERIFY(!window_->isVisible());
+    QVERIFY(window_->Command("IDM_PICVIEW")->isChecked());
+    QCOMPARE(window_->Picture()->Zoom(), 100.0);
+  }
+
+  void tabsFollowTheDrawingsOfEachPhotograph() {
+    Open();
+    sql::Database& database = main_->Delivery().Database();
+    // The second photograph keeps one drawing of three.
+    sql::Statement trim = database.Prepare(
+        "DELETE FROM tPicInfoDra WHERE picinfoid = ? AND ID <> (SELECT MIN(ID) FROM tPicInfoDra WHERE picinfoid = ?);");
+    trim.BindAll(Photo(1), Photo(1));
+    QVERIFY(trim.Run());
+    QCOMPARE(TabTexts(), (QStringList{"写真", "参考図&1", "参考図&2", "参考図&3"}));
+    QCOMPARE(window_->Tabs()->tabData(3).toString(), QStringLiteral("dra3"));
+    window_->Tabs()->setCurrentIndex(1);
+    window_->WaitForPicture();
+    QVERIFY(window_->DrawingGrid()->isVisible());
+    QVERIFY(window_->Picture()->HasPicture());
+    QVERIFY(GridValue(*window_->DrawingGrid()->model(), QStringLiteral("○ 参考図ファイル名")).size() > 0);
+    window_->Tabs()->setCurrentIndex(3);
+    window_->Command("IDM_MOVE_NEXT")->trigger();
+    QCOMPARE(window_->ShownPhoto(), Photo(1));
+    QCOMPARE(TabTexts(), (QStringList{"写真", "参考図&1"}));
+    QCOMPARE(window_->Tabs()->currentIndex(), 0);  // the active tab is gone
+    QVERIFY(window_->AttributeGrid()->isVisible());
+  }
+
+  void navigationAtTheEndsAndASelectionOfTwo() {
+    Open();
+    QVERIFY(!Enabled("IDM_MOVE_FIRST") && !Enabled("IDM_MOVE_PREVIOUS"));
+    QVERIFY(Enabled("IDM_MOVE_NEXT") && Enabled("IDM_MOVE_LAST"));
+    QVERIFY(Enabled("IDM_FMOVE_NEXT") && Enabled("IDM_FMOVE_PREVIOUS"));
+    window_->Command("IDM_MOVE_LAST")->trigger();
+    int last = main_->PhotoModel()->rowCount() - 1;
+    QCOMPARE(window_->ShownPhoto(), Photo(last));
+    QVERIFY(Enabled("IDM_MOVE_FIRST") && Enabled("IDM_MOVE_PREVIOUS"));
+    QVERIFY(!Enabled("IDM_MOVE_NEXT") && !Enabled("IDM_MOVE_LAST"));
+    window_->Command("IDM_MOVE_PREVIOUS")->trigger();
+    QCOMPARE(window_->ShownPhoto(), Photo(last - 1));
+
+    window_->Update(main_->PhotoModel()->PicinfoIds(), {Photo(0), Photo(1)}, true, true);
+    QVERIFY(!window_->Picture()->HasPicture());
+    QCOMPARE(window_->windowTitle(), QStringLiteral("写真情報"));
+    QVERIFY(!window_->findChild<QGroupBox*>(QStringLiteral("fraCheck"))->isEnabled());
+    QVERIFY(!Enabled("IDM_ZOOM_UP") && !Enabled("IDM_COPY") && !Enabled("IDM_PICROTATE_L"));
+    QCOMPARE(window_->Tabs()->count(), 1);
+  }
+
+  void theCheckIsStoredAndMarksTheList() {
+    Open();
+    window_->findChild<QAbstractButton*>(QStringLiteral("optCheck2"))->click();
+    sql::Statement flag = main_->Delivery().Database().Prepare("SELECT viewflag FROM tPicInfo WHERE picinfoid = ?;");
+    flag.BindAll(Photo(0));
+    QCOMPARE(db::FirstNumber(flag), 2);
+    QVERIFY(main_->PhotoModel()->index(0, 0).data().toString().endsWith(QStringLiteral("(不)")));
+    window_->ChooseCheck(1);
+    flag.BindAll(Photo(0));
+    QCOMPARE(db::FirstNumber(flag), 1);
+    QVERIFY(main_->PhotoModel()->index(0, 0).data().toString().endsWith(QStringLiteral("(済)")));
+    QVERIFY(window_->findChild<QAbstractButton*>(QStringLiteral("optCheck1"))->isChecked());
+  }
+
+  void theLayoutIsKeptThroughTheSettingsStore() {
+    Open();
+    window_->Command("IDM_EXPAND")->trigger();
+    window_->close();
+    QCOMPARE(settings::ReadSetting(kViewerAppKey, "PicInfoDetails", "DetailsExpand03"), std::string("000000"));
+    QVERIFY(!settings::ReadSetting(kViewerAppKey, "PicInfoDetails", "DetailsForm03").empty());
+    QVERIFY(!settings::ReadSetting(kViewerAppKey, "PicInfoDetails", "DetailsPicWidth03").empty());
+    // A stored position far to the right comes back centred on the screen.
+    settings::WriteSetting(kViewerAppKey, "PicInfoDetails", "DetailsForm03", "90000,600,6000,4500");
+    cleanup();
+    Open();
+    QVERIFY(window_->AttributeGrid()->isExpanded(window_->AttributeGrid()->model()->index(2, 0)));
+    QVERIFY(window_->geometry().left() < 800);
+    QVERIFY(window_->geometry().left() > 0);
+    settings::DeleteSetting(kViewerAppKey, "PicInfoDetails");
+  }
+
+  void aFileThatCannotBeReadIsWarnedOfAndTheRecordStays() {
+    Open();
+    auto row = db::ReadPhoto(main_->Delivery().Database(), Photo(1), {});
+    std::filesystem::path file = std::filesystem::path(delivery_.toStdString()) / "PHOTO" / "PIC" / row.front().picFileName;
+    QVERIFY(std::filesystem::exists(file));
+    std::filesystem::resize_file(file, 0);
+    ModalAnswers answers;
+    answers.Box(QMessageBox::Ok);
+    window_->Command("IDM_MOVE_NEXT")->trigger();
+    window_->WaitForPicture();
+    QTRY_COMPARE(answers.Boxes().size(), 1);
+    QVERIFY(answers.Boxes()[0].text.endsWith(QStringLiteral("を表示することができません。ファイルが見つからないか、ファイルが破損しています。または、サポートしていない形式のファイルです。")));
+    QVERIFY(!window_->Picture()->HasPicture());
+    QCOMPARE(GridValue(*window_->AttributeGrid()->model(), QStringLiteral("◎ 写真ファイル名")),
+             QString::fromStdString(row.front().picFileName));
+  }
+};
+
+}  // namespace rv::viewer
+
+QTEST_MAIN(rv::viewer::PhotoWindowTest)
+#include "photo_window_qtest.moc"

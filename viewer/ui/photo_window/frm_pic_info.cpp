@@ -1,0 +1,493 @@
+#include "viewer/ui/photo_window/frm_pic_info.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMessageBox>
+#include <QRadioButton>
+#include <QScreen>
+#include <QSplitter>
+#include <QStackedWidget>
+#include <QStandardItemModel>
+#include <QStatusBar>
+#include <QTabBar>
+#include <QToolBar>
+#include <QTreeView>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+#include "platform/files.h"
+#include "platform/settings.h"
+#include "viewer/ui/main/viewer_settings.h"
+#include "viewer/ui/photo_window/pic_info_rules.h"
+#include "viewer/ui/photo_window/picture_view.h"
+#include "widgets/text.h"
+#include "widgets/window_geometry.h"
+
+namespace rv::viewer {
+
+namespace {
+
+constexpr std::string_view kCaption = "写真情報";
+constexpr std::string_view kPhotoTab = "写真";
+constexpr int kCaptionColumnWidth = 2400;  // twips
+
+// The light blue of the group rows.
+const QColor kGroupColour(192, 192, 255);
+
+std::string ReadLayout(const std::string& name, std::string_view fallback) {
+  return settings::ReadSetting(kViewerAppKey, kPicInfoSection, name, fallback);
+}
+void WriteLayout(const std::string& name, std::string_view value) {
+  settings::WriteSetting(kViewerAppKey, kPicInfoSection, name, value);
+}
+
+std::optional<int> Number(const QString& text) {
+  bool ok = false;
+  int number = text.trimmed().toInt(&ok);
+  return ok ? std::optional<int>(number) : std::nullopt;
+}
+
+}  // namespace
+
+frmPicInfo::frmPicInfo(db::OpenDelivery& delivery, QWidget* owner)
+    : QMainWindow(owner, Qt::Window), delivery_(delivery) {
+  setObjectName(QStringLiteral("frmPicInfo"));
+  setWindowTitle(Q(kCaption));
+  loader_ = new PictureLoader(this);
+  connect(loader_, &PictureLoader::Loaded, this, &frmPicInfo::ShowLoaded);
+  BuildCommands();
+  BuildLayout();
+  SetPhotoVersion(0);
+  ClearPhoto();
+}
+
+frmPicInfo::~frmPicInfo() = default;
+
+// ---------------------------------------------------------------------------------------
+// Layout
+
+void frmPicInfo::BuildCommands() {
+  toolbar_ = new QToolBar(Q(kCaption), this);
+  toolbar_->setObjectName(QStringLiteral("tbrPicInfo"));
+  toolbar_->setOrientation(Qt::Vertical);
+  toolbar_->setMovable(false);
+  toolbar_->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  gridToolbar_ = new QToolBar(this);
+  gridToolbar_->setObjectName(QStringLiteral("tbrGrid"));
+  gridToolbar_->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  for (const PicInfoCommand& command : PicInfoCommands()) {
+    auto* action = new QAction(Q(command.caption), this);
+    action->setObjectName(Q(command.key));
+    action->setToolTip(command.tooltip.empty() ? QString(Q(command.caption)).remove('&') : Q(command.tooltip));
+    action->setCheckable(command.checkable);
+    (command.gridToolbar ? gridToolbar_ : toolbar_)->addAction(action);
+    std::string key(command.key);
+    if (command.checkable) {
+      connect(action, &QAction::toggled, this, [this, key] { RunCommand(key); });
+    } else {
+      connect(action, &QAction::triggered, this, [this, key] { RunCommand(key); });
+    }
+    actions_[key] = action;
+  }
+  {
+    QSignalBlocker quiet(Command("IDM_PICVIEW"));  // fit mode is on from the start
+    Command("IDM_PICVIEW")->setChecked(true);
+  }
+  addToolBar(Qt::LeftToolBarArea, toolbar_);
+
+  checkFrame_ = new QGroupBox(QStringLiteral("閲覧チェック"));
+  checkFrame_->setObjectName(QStringLiteral("fraCheck"));
+  auto* checkLayout = new QVBoxLayout(checkFrame_);
+  checkOptions_ = new QButtonGroup(this);
+  const char* options[] = {"未チェック(&N)", "チェック済(&F)", "不合格(&D)"};
+  for (int viewflag = 0; viewflag < 3; ++viewflag) {
+    auto* option = new QRadioButton(QString::fromUtf8(options[viewflag]));
+    option->setObjectName(QStringLiteral("optCheck%1").arg(viewflag));
+    checkOptions_->addButton(option, viewflag);
+    checkLayout->addWidget(option);
+  }
+  connect(checkOptions_, &QButtonGroup::idClicked, this, &frmPicInfo::ChooseCheck);
+  toolbar_->addSeparator();
+  toolbar_->addWidget(checkFrame_);
+}
+
+void frmPicInfo::BuildLayout() {
+  tabs_ = new QTabBar;
+  tabs_->setObjectName(QStringLiteral("tabPicInfo"));
+  tabs_->setAccessibleName(QStringLiteral("写真と参考図"));
+  tabs_->addTab(Q(kPhotoTab));
+  tabs_->setTabData(0, QStringLiteral("pic"));
+  connect(tabs_, &QTabBar::currentChanged, this, [this] { ShowActiveTab(); });
+
+  picture_ = new PictureView;
+  connect(picture_, &PictureView::ZoomedByClick, this, [this] {
+    fitMode_ = false;
+    QSignalBlocker quiet(Command("IDM_PICVIEW"));
+    Command("IDM_PICVIEW")->setChecked(false);
+  });
+  auto* picturePane = new QWidget;
+  auto* pictureLayout = new QVBoxLayout(picturePane);
+  pictureLayout->setContentsMargins(0, 0, 0, 0);
+  pictureLayout->setSpacing(0);
+  pictureLayout->addWidget(tabs_);
+  pictureLayout->addWidget(picture_, 1);
+
+  auto makeGrid = [this](const QString& name, const QString& accessible, QStandardItemModel*& model) {
+    model = new QStandardItemModel(0, 2, this);
+    auto* grid = new QTreeView;
+    grid->setObjectName(name);
+    grid->setAccessibleName(accessible);
+    grid->setModel(model);
+    grid->setHeaderHidden(true);
+    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid->setWordWrap(true);
+    grid->setAlternatingRowColors(false);
+    grid->header()->setStretchLastSection(true);
+    grid->setColumnWidth(0, widgets::TwipsToPixels(kCaptionColumnWidth));
+    return grid;
+  };
+  attributeGrid_ = makeGrid(QStringLiteral("vfaPicInfo"), QStringLiteral("写真の属性"), attributeModel_);
+  drawingGrid_ = makeGrid(QStringLiteral("vfaPicDra"), QStringLiteral("参考図の属性"), drawingModel_);
+  FillGrid(*drawingModel_, DrawingGroups(nullptr), true);
+  drawingGrid_->expandAll();
+  drawingGrid_->setItemsExpandable(false);
+  grids_ = new QStackedWidget;
+  grids_->addWidget(attributeGrid_);
+  grids_->addWidget(drawingGrid_);
+  auto* gridPane = new QWidget;
+  auto* gridLayout = new QVBoxLayout(gridPane);
+  gridLayout->setContentsMargins(0, 0, 0, 0);
+  gridLayout->setSpacing(0);
+  gridLayout->addWidget(gridToolbar_);
+  gridLayout->addWidget(grids_, 1);
+
+  splitter_ = new QSplitter(Qt::Horizontal);
+  splitter_->setObjectName(QStringLiteral("splPicInfo"));
+  splitter_->setOpaqueResize(false);  // a bar follows the pointer; the panes change on release
+  splitter_->setChildrenCollapsible(false);
+  picturePane->setMinimumWidth(widgets::TwipsToPixels(kMinPaneWidth));
+  gridPane->setMinimumWidth(widgets::TwipsToPixels(kMinPaneWidth));
+  splitter_->addWidget(picturePane);
+  splitter_->addWidget(gridPane);
+  splitter_->setStretchFactor(0, 1);
+  connect(splitter_, &QSplitter::splitterMoved, this, [this] {
+    WriteLayout(PicWidthSettingName(LayoutSuffix(grid_)),
+                std::to_string(widgets::PixelsToTwips(splitter_->sizes().value(0))));
+    if (fitMode_) picture_->ZoomToFit();
+  });
+  setCentralWidget(splitter_);
+
+  status_ = new QLabel;
+  status_->setObjectName(QStringLiteral("lblStatus"));
+  statusBar()->addWidget(status_, 1);
+}
+
+void frmPicInfo::FillGrid(QStandardItemModel& model, const std::vector<GridGroup>& groups, bool structure) {
+  if (structure) model.removeRows(0, model.rowCount());
+  for (std::size_t g = 0; g < groups.size(); ++g) {
+    const GridGroup& group = groups[g];
+    if (structure) {
+      auto* heading = new QStandardItem(Q(group.name));
+      heading->setBackground(kGroupColour);
+      auto* blank = new QStandardItem;
+      blank->setBackground(kGroupColour);
+      for (const GridRow& row : group.rows) {
+        auto* caption = new QStandardItem(Q(row.caption));
+        auto* value = new QStandardItem;
+        heading->appendRow({caption, value});
+      }
+      model.appendRow({heading, blank});
+    }
+    QStandardItem* heading = model.item(static_cast<int>(g), 0);
+    for (std::size_t r = 0; r < group.rows.size(); ++r)
+      heading->child(static_cast<int>(r), 1)->setText(Q(group.rows[r].value));
+  }
+}
+
+void frmPicInfo::RebuildAttributeGrid() {
+  FillGrid(*attributeModel_, AttributeGroups(photoCode_, record_ ? &*record_ : nullptr), true);
+  for (int row = 0; row < attributeModel_->rowCount(); ++row) attributeGrid_->setFirstColumnSpanned(row, {}, true);
+}
+
+QAction* frmPicInfo::Command(std::string_view key) const {
+  auto found = actions_.find(key);
+  return found == actions_.end() ? nullptr : found->second;
+}
+
+QString frmPicInfo::StatusText() const { return status_->text(); }
+
+// ---------------------------------------------------------------------------------------
+// Showing a photograph
+
+void frmPicInfo::SetPhotoVersion(int photoCode) {
+  if (photoCode == photoCode_) return;
+  photoCode_ = photoCode;
+  grid_ = GridFor(photoCode);
+  RebuildAttributeGrid();
+  ApplyLayout(true);
+}
+
+void frmPicInfo::Update(const std::vector<int>& photoList, const std::vector<int>& selection, bool folderListMode,
+                        bool surely) {
+  photoList_ = photoList;
+  selection_ = selection;
+  folderListMode_ = folderListMode;
+  int id = !selection.empty() && selection.size() <= photoList.size() ? selection.front() : 0;
+  UpdateNavigation();
+  if (id != 0 && id == ShownPhoto() && !surely) return;
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  record_.reset();
+  if (id != 0 && delivery_.IsOpen()) record_ = db::ReadPhotoRecord(delivery_.Database(), id);
+  {
+    QSignalBlocker quiet(checkOptions_);
+    if (auto* option = checkOptions_->button(record_ ? record_->viewflag : -1)) {
+      option->setChecked(true);
+    } else {
+      // No option is chosen for no photograph.
+      checkOptions_->setExclusive(false);
+      for (QAbstractButton* button : checkOptions_->buttons()) button->setChecked(false);
+      checkOptions_->setExclusive(true);
+    }
+  }
+  FillGrid(*attributeModel_, AttributeGroups(photoCode_, record_ ? &*record_ : nullptr), false);
+  UpdateTabs();
+  ShowActiveTab();
+  QApplication::restoreOverrideCursor();
+}
+
+void frmPicInfo::ClearPhoto() { Update({}, {}, folderListMode_, true); }
+
+void frmPicInfo::UpdateNavigation() {
+  auto first = selection_.empty() ? photoList_.end() : std::find(photoList_.begin(), photoList_.end(), selection_.front());
+  int row = first == photoList_.end() ? -1 : static_cast<int>(first - photoList_.begin());
+  NavigationState state =
+      NavigationFor(row, static_cast<int>(selection_.size()), static_cast<int>(photoList_.size()), folderListMode_);
+  Command("IDM_MOVE_FIRST")->setEnabled(state.first);
+  Command("IDM_MOVE_PREVIOUS")->setEnabled(state.previous);
+  Command("IDM_MOVE_NEXT")->setEnabled(state.next);
+  Command("IDM_MOVE_LAST")->setEnabled(state.last);
+  Command("IDM_FMOVE_PREVIOUS")->setEnabled(state.previousFolder);
+  Command("IDM_FMOVE_NEXT")->setEnabled(state.nextFolder);
+}
+
+void frmPicInfo::UpdateTabs() {
+  bool one = selection_.size() == 1 && record_;
+  setWindowTitle(one ? Q(kCaption) + QStringLiteral(" - ") + Q(record_->Field("PicFileName")) : Q(kCaption));
+  checkFrame_->setEnabled(one);
+  tabs_->setEnabled(one);
+  SetPictureCommandsEnabled(one);
+  int drawings = one ? static_cast<int>(record_->drawings.size()) : 0;
+  int active = tabs_->currentIndex();
+  QSignalBlocker quiet(tabs_);
+  while (tabs_->count() > drawings + 1) tabs_->removeTab(tabs_->count() - 1);
+  for (int n = tabs_->count(); n <= drawings; ++n) {
+    tabs_->addTab(Q(DrawingTabCaption(n)));
+    tabs_->setTabData(n, Q(DrawingTabKey(n)));
+  }
+  tabs_->setCurrentIndex(active >= 0 && active < tabs_->count() ? active : 0);
+}
+
+void frmPicInfo::SetPictureCommandsEnabled(bool enabled) {
+  for (std::string_view key : {"IDM_ZOOM_UP", "IDM_ZOOM_DOWN", "IDM_MOUSESCROLL", "IDM_PICVIEW", "IDM_COPY",
+                               "IDM_PICROTATE_L", "IDM_PICROTATE_R"})
+    Command(key)->setEnabled(enabled);
+}
+
+void frmPicInfo::ShowActiveTab() {
+  int tab = tabs_->currentIndex();
+  bool drawing = tab > 0;
+  grids_->setCurrentWidget(drawing ? drawingGrid_ : attributeGrid_);
+  if (selection_.size() != 1 || !record_) {
+    FillGrid(*drawingModel_, DrawingGroups(nullptr), false);
+    return ClearPicture();
+  }
+  std::string name;
+  if (drawing && tab <= static_cast<int>(record_->drawings.size())) {
+    const db::DrawingRecord& shown = record_->drawings[static_cast<std::size_t>(tab - 1)];
+    FillGrid(*drawingModel_, DrawingGroups(&shown), false);
+    name = shown.fileName;
+  } else {
+    name = record_->Field("PicFileName");
+  }
+  ClearPicture();
+  auto path = FindFile(name, drawing);
+  if (!path) return;
+  loadingPath_ = QString::fromStdString(*path);
+  loader_->Load(loadingPath_);
+}
+
+std::optional<std::string> frmPicInfo::FindFile(const std::string& name, bool drawing) {
+  // A name from the delivery never leads out of its folder.
+  if (name.empty() || name.find_first_of("/\\") != std::string::npos || name == "." || name == "..") return std::nullopt;
+  auto file = files::ResolveIgnoringCase(delivery_.MediaDir(), (drawing ? "PHOTO/DRA/" : "PHOTO/PIC/") + name);
+  if (!file || !files::IsFile(*file)) return std::nullopt;
+  return file;
+}
+
+void frmPicInfo::ShowLoaded(const QString& path, const LoadedPicture& picture) {
+  if (path != loadingPath_) return;
+  loadingPath_.clear();
+  if (picture.image.isNull()) {
+    QMessageBox::warning(this, Q(kCaption), Q(UnreadableFileMessage(path.toStdString())));
+    return;
+  }
+  picture_->setUpdatesEnabled(false);
+  picture_->SetPicture(picture.image);
+  if (fitMode_) picture_->ZoomToFit();
+  picture_->setUpdatesEnabled(true);
+  status_->setText(Q(PictureStatusText(picture.format.toStdString(), picture.image.width(), picture.image.height())));
+}
+
+void frmPicInfo::ClearPicture() {
+  loader_->Cancel();
+  loadingPath_.clear();
+  picture_->Clear();
+  status_->clear();
+}
+
+void frmPicInfo::WaitForPicture() {
+  loader_->Wait();
+  QCoreApplication::sendPostedEvents(loader_);
+}
+
+// ---------------------------------------------------------------------------------------
+// Commands
+
+void frmPicInfo::RunCommand(std::string_view key) {
+  static const std::map<std::string_view, int> moves{
+      {"IDM_MOVE_FIRST", 1}, {"IDM_MOVE_PREVIOUS", 2}, {"IDM_MOVE_NEXT", 3}, {"IDM_MOVE_LAST", 4}};
+  if (auto move = moves.find(key); move != moves.end()) {
+    SaveLayout(false);
+    emit MoveRequested(move->second);
+    return;
+  }
+  if (key == "IDM_FMOVE_PREVIOUS" || key == "IDM_FMOVE_NEXT") {
+    SaveLayout(false);
+    emit MoveFolderRequested(key == "IDM_FMOVE_NEXT" ? 3 : 2);
+    return;
+  }
+  if (key == "IDM_ZOOM_UP" || key == "IDM_ZOOM_DOWN") {
+    picture_->SetZoom(key == "IDM_ZOOM_UP" ? ZoomedIn(picture_->Zoom()) : ZoomedOut(picture_->Zoom()));
+    Command("IDM_PICVIEW")->setChecked(false);  // ends fit mode through its toggle
+    return;
+  }
+  if (key == "IDM_PICVIEW") {
+    fitMode_ = Command("IDM_PICVIEW")->isChecked();
+    if (fitMode_) picture_->ZoomToFit();
+    return;
+  }
+  if (key == "IDM_MOUSESCROLL") return picture_->SetDragMode(Command("IDM_MOUSESCROLL")->isChecked());
+  if (key == "IDM_PICROTATE_L" || key == "IDM_PICROTATE_R") {
+    picture_->Rotate(key == "IDM_PICROTATE_R" ? 1 : -1);
+    if (fitMode_) picture_->ZoomToFit();
+    return;
+  }
+  if (key == "IDM_COPY") {
+    if (!picture_->HasPicture()) return;
+    QApplication::clipboard()->clear();
+    QApplication::clipboard()->setImage(picture_->DisplayedPicture());
+    return;
+  }
+  if (key == "IDM_CLOSE") {
+    close();
+    return;
+  }
+  if (key == "IDM_EXPAND") return attributeGrid_->expandAll();
+  if (key == "IDM_COLLAPSE") return attributeGrid_->collapseAll();
+}
+
+void frmPicInfo::ChooseCheck(int viewflag) {
+  if (!record_ || viewflag < 0 || viewflag > 2) return;
+  SaveLayout(false);
+  if (!db::WriteViewflag(delivery_.Database(), record_->picinfoId, viewflag)) {
+    QSignalBlocker quiet(checkOptions_);
+    if (auto* option = checkOptions_->button(record_->viewflag)) option->setChecked(true);
+    return;
+  }
+  record_->viewflag = viewflag;
+  if (auto* option = checkOptions_->button(viewflag); option && !option->isChecked()) {
+    QSignalBlocker quiet(checkOptions_);
+    option->setChecked(true);
+  }
+  emit PhotoCheck(record_->picinfoId, viewflag);
+}
+
+// ---------------------------------------------------------------------------------------
+// Closing and the layout
+
+void frmPicInfo::ResetZoom() {
+  picture_->SetZoom(100);
+  Command("IDM_PICVIEW")->setChecked(true);
+}
+
+void frmPicInfo::closeEvent(QCloseEvent* event) {
+  ClearPicture();
+  ResetZoom();
+  SaveLayout(true);
+  // Kept for the next photograph: the main window shows it again.
+  event->ignore();
+  hide();
+}
+
+void frmPicInfo::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  widgets::KeepOnScreen(*this);
+}
+
+std::vector<bool> frmPicInfo::Collapsed() const {
+  std::vector<bool> collapsed;
+  for (int row = 0; row < attributeModel_->rowCount(); ++row)
+    collapsed.push_back(!attributeGrid_->isExpanded(attributeModel_->index(row, 0)));
+  return collapsed;
+}
+
+void frmPicInfo::SaveLayout(bool withPosition) {
+  std::string_view suffix = LayoutSuffix(grid_);
+  WriteLayout(ExpandSettingName(suffix), ExpansionText(Collapsed()));
+  WriteLayout(PicWidthSettingName(suffix), std::to_string(widgets::PixelsToTwips(splitter_->sizes().value(0))));
+  if (!withPosition) return;
+  QRect frame = geometry();
+  WriteLayout(FormSettingName(suffix), std::to_string(widgets::PixelsToTwips(frame.x())) + "," +
+                                           std::to_string(widgets::PixelsToTwips(frame.y())) + "," +
+                                           std::to_string(widgets::PixelsToTwips(frame.width())) + "," +
+                                           std::to_string(widgets::PixelsToTwips(frame.height())));
+}
+
+void frmPicInfo::ApplyLayout(bool withPosition) {
+  std::string_view suffix = LayoutSuffix(grid_);
+  if (withPosition) {
+    QScreen* screen = QGuiApplication::primaryScreen();
+    QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1280, 1024);
+    QStringList parts = QString::fromStdString(ReadLayout(FormSettingName(suffix), "")).split(',');
+    std::vector<int> twips;
+    for (const QString& part : parts)
+      if (auto number = Number(part)) twips.push_back(*number);
+    if (twips.size() == 4 && twips[2] > 0 && twips[3] > 0) {
+      QRect stored(widgets::TwipsToPixels(twips[0]), widgets::TwipsToPixels(twips[1]),
+                   widgets::TwipsToPixels(twips[2]), widgets::TwipsToPixels(twips[3]));
+      setGeometry(PlacedOnScreen(stored, area));
+    } else {
+      resize(area.size() * 0.8);
+      widgets::PlaceCentred(*this, 3);
+    }
+  }
+  std::vector<bool> collapsed =
+      CollapsedGroups(ReadLayout(ExpandSettingName(suffix), std::string(static_cast<std::size_t>(attributeModel_->rowCount()), '1')),
+                      attributeModel_->rowCount());
+  for (int row = 0; row < attributeModel_->rowCount(); ++row)
+    attributeGrid_->setExpanded(attributeModel_->index(row, 0), !collapsed[static_cast<std::size_t>(row)]);
+  int defaultWidth = widgets::PixelsToTwips(width()) - kGridsWidth;
+  auto picWidth = Number(QString::fromStdString(ReadLayout(PicWidthSettingName(suffix), std::to_string(defaultWidth))));
+  int picture = widgets::TwipsToPixels(picWidth.value_or(defaultWidth));
+  picture = std::max(picture, widgets::TwipsToPixels(kMinPaneWidth));
+  splitter_->setSizes({picture, std::max(width() - picture, widgets::TwipsToPixels(kMinPaneWidth))});
+}
+
+}  // namespace rv::viewer
