@@ -38,6 +38,18 @@ struct GroupDef {
 constexpr Mark R = Mark::kRequired, C = Mark::kConditional, O = Mark::kOptional, X = Mark::kOldRules;
 constexpr Source F = Source::kField;
 
+// The classification levels and the title read alike in every edition.
+GroupDef ClassificationGroup() {
+  return {"撮影工種区分",
+          {{"写真-大分類", R, F, "Folder1"},
+           {"写真区分", C, F, "Folder2"},
+           {"工種", C, F, "Folder3"},
+           {"種別", C, F, "Folder4"},
+           {"細別", C, F, "Folder5"},
+           {"写真タイトル", R, F, "PicFileTitle"},
+           {"工種区分予備", O, Source::kFolderNotes}}};
+}
+
 const std::vector<GroupDef>& Edition01Groups() {
   static const std::vector<GroupDef> groups{
       {"写真ファイル情報",
@@ -47,14 +59,7 @@ const std::vector<GroupDef>& Edition01Groups() {
         {"メディア番号", R, F, "MediaNo"},
         {"写真MIME", R, F, "PicFileMIME"},
         {"写真ファイル情報予備", O, F, "PicFileNote"}}},
-      {"撮影工種区分",
-       {{"写真-大分類", R, F, "Folder1"},
-        {"写真区分", C, F, "Folder2"},
-        {"工種", C, F, "Folder3"},
-        {"種別", C, F, "Folder4"},
-        {"細別", C, F, "Folder5"},
-        {"写真タイトル", R, F, "PicFileTitle"},
-        {"工種区分予備", O, Source::kFolderNotes}}},
+      ClassificationGroup(),
       {"撮影情報",
        {{"撮影箇所", C, F, "Place"}, {"撮影年月日", C, Source::kShootDate}, {"撮影情報予備", O, Source::kShootNotes}}},
       {"施工管理値情報", {{"施工管理値", C, F, "ManagedVal"}, {"施工管理値予備", O, Source::kManageNotes}}},
@@ -78,14 +83,7 @@ std::vector<GroupDef> Edition03Groups(Mark shootDateMark, bool frequencyRow) {
         {"写真ファイル名", R, Source::kFileName},
         {"写真ファイル日本語名", O, F, "PicFileNameJP"},
         {"メディア番号", R, F, "MediaNo"}}},
-      {"撮影工種区分",
-       {{"写真-大分類", R, F, "Folder1"},
-        {"写真区分", C, F, "Folder2"},
-        {"工種", C, F, "Folder3"},
-        {"種別", C, F, "Folder4"},
-        {"細別", C, F, "Folder5"},
-        {"写真タイトル", R, F, "PicFileTitle"},
-        {"工種区分予備", O, Source::kFolderNotes}}},
+      ClassificationGroup(),
       {"撮影情報", {{"撮影箇所", C, F, "Place"}, {"撮影年月日", shootDateMark, Source::kShootDate}}},
       {"代表写真", {{"代表写真", C, F, "KeyFlags"}}},
       {"施工管理値", {{"施工管理値", C, F, "ManagedVal"}}},
