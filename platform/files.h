@@ -62,5 +62,9 @@ std::optional<std::uint64_t> FileSize(std::string_view path);
 std::optional<std::string> ReadFile(std::string_view path);
 // Removes a folder and everything in it; false on failure.
 bool RemoveTree(std::string_view path);
+// Writes bytes as the file path: first into a file beside it, which is then renamed over
+// path, so that path is either the whole new file or what it was before. False on failure,
+// with nothing left beside path.
+bool WriteFileReplacing(std::string_view path, std::string_view bytes);
 
 }  // namespace rv::files

@@ -88,5 +88,31 @@ TEST_F(DisplayItems, WorksNameFallsBackWhenTheDeliveryNamesNone) {
   EXPECT_EQ(ReadWorksName(db_), "国道１号改良工事");
 }
 
+TEST(CheckSuffixTest, AListTextTakesTheSuffixOfTheNewState) {
+  struct Case {
+    const char* text;
+    int viewflag;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"P0000001.JPG", kUnchecked, "P0000001.JPG"},
+      {"P0000001.JPG", kChecked, "P0000001.JPG(済)"},
+      {"P0000001.JPG", kRejected, "P0000001.JPG(不)"},
+      {"P0000001.JPG(済)", kRejected, "P0000001.JPG(不)"},
+      {"P0000001.JPG(済)", kChecked, "P0000001.JPG(済)"},
+      {"P0000001.JPG(不)", kUnchecked, "P0000001.JPG"},
+      {"(済)", kUnchecked, ""},
+      {"", kChecked, "(済)"},
+      // Only the last suffix is the state's; one earlier in the name is part of the name.
+      {"写真(済)(不)", kChecked, "写真(済)(済)"},
+      {"写真(済).JPG", kChecked, "写真(済).JPG(済)"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ChangeCheckSuffix(c.text, c.viewflag), c.expected) << c.text << " " << c.viewflag;
+  EXPECT_EQ(FileNameWithMark("P1.JPG", kRejected), "P1.JPG(不)");
+  EXPECT_EQ(NextCheckState(kUnchecked), kChecked);
+  EXPECT_EQ(NextCheckState(kChecked), kRejected);
+  EXPECT_EQ(NextCheckState(kRejected), kUnchecked);
+}
+
 }  // namespace
 }  // namespace rv::db

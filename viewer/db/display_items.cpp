@@ -42,11 +42,36 @@ PhotoRowFormat RowFormatFor(const detection::VersionCodes& codes, std::vector<in
   return {std::move(items), codes.IndexC == 12 || codes.IndexC == 13};
 }
 
+int NextCheckState(int viewflag) {
+  if (viewflag == kUnchecked) return kChecked;
+  if (viewflag == kChecked) return kRejected;
+  return kUnchecked;
+}
+
+std::string_view CheckWord(int viewflag) {
+  if (viewflag == kChecked) return "チェック済";
+  if (viewflag == kRejected) return "不合格";
+  return {};
+}
+
+std::string_view CheckSuffix(int viewflag) {
+  if (viewflag == kChecked) return "(済)";
+  if (viewflag == kRejected) return "(不)";
+  return {};
+}
+
 std::string FileNameWithMark(std::string_view name, int viewflag) {
-  std::string text(name);
-  if (viewflag == kChecked) text += "(済)";
-  if (viewflag == kRejected) text += "(不)";
-  return text;
+  return std::string(name) + std::string(CheckSuffix(viewflag));
+}
+
+std::string ChangeCheckSuffix(std::string_view text, int viewflag) {
+  for (int marked : {kChecked, kRejected}) {
+    if (text.ends_with(CheckSuffix(marked))) {
+      text.remove_suffix(CheckSuffix(marked).size());
+      break;
+    }
+  }
+  return FileNameWithMark(text, viewflag);
 }
 
 namespace {

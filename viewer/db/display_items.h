@@ -51,9 +51,19 @@ struct PhotoRowFormat {
 };
 PhotoRowFormat RowFormatFor(const detection::VersionCodes& codes, std::vector<int> items);
 
-// The file-name item's text: the name followed by "(済)" for a checked and "(不)" for a
-// rejected photograph.
+// The state that follows viewflag when the viewing check is switched: unchecked, checked,
+// rejected, unchecked again.
+int NextCheckState(int viewflag);
+// The word that names a state, in the check-data file and wherever a mark is read out:
+// "チェック済", "不合格"; empty for unchecked.
+std::string_view CheckWord(int viewflag);
+// What the lists append to a file name for a state: "(済)", "(不)", or nothing.
+std::string_view CheckSuffix(int viewflag);
+// The file-name item's text: the name followed by the suffix of its state.
 std::string FileNameWithMark(std::string_view name, int viewflag);
+// A list text after its photograph's state changed: the suffix it ends with is replaced by
+// the suffix of the new state (removed for unchecked); a text without one gets it appended.
+std::string ChangeCheckSuffix(std::string_view text, int viewflag);
 
 // The photographs directly in folderId, in their order in the folder (only the
 // representative ones when representativeOnly). Empty when the query fails.

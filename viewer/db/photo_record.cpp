@@ -1,5 +1,7 @@
 #include "viewer/db/photo_record.h"
 
+#include "viewer/db/queries.h"
+
 namespace rv::db {
 
 namespace {
@@ -59,6 +61,20 @@ bool WriteViewflag(sql::Database& database, int picinfoId, int viewflag) {
   bool done = update.Run();
   update.Reset();
   return done;
+}
+
+bool WriteFolderViewflag(sql::Database& database, int folderId, int viewflag) {
+  sql::Statement& update = database.Cached("UPDATE tPicInfo SET viewflag = ? WHERE folderid = ?;");
+  update.BindAll(viewflag, folderId);
+  bool done = update.Run();
+  update.Reset();
+  return done;
+}
+
+int FolderOfPhoto(sql::Database& database, int picinfoId) {
+  sql::Statement& folder = database.Cached("SELECT FolderID FROM tPicInfo WHERE picinfoid = ?;");
+  folder.Bind(1, picinfoId);
+  return FirstNumber(folder);
 }
 
 }  // namespace rv::db

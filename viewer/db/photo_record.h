@@ -38,5 +38,10 @@ std::optional<PhotoRecord> ReadPhotoRecord(sql::Database& database, int picinfoI
 // Stores the viewing check of a photograph (0 unchecked, 1 checked, 2 rejected); false when
 // the statement failed.
 bool WriteViewflag(sql::Database& database, int picinfoId, int viewflag);
+// Stores the viewing check of every photograph directly in folderId, whatever filter the
+// windows show them through; false when the statement failed.
+bool WriteFolderViewflag(sql::Database& database, int folderId, int viewflag);
+// The folder that holds picinfoId; 0 when there is none.
+int FolderOfPhoto(sql::Database& database, int picinfoId);
 
 }  // namespace rv::db
