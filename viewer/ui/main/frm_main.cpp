@@ -33,6 +33,8 @@
 #include "platform/files.h"
 #include "platform/memory.h"
 #include "viewer/db/display_items.h"
+#include "viewer/db/photo_folders.h"
+#include "viewer/db/photo_record.h"
 #include "viewer/db/queries.h"
 #include "viewer/db/work_folder.h"
 #include "viewer/ui/checker_launch.h"
@@ -40,6 +42,7 @@
 #include "viewer/ui/info/info_windows.h"
 #include "viewer/ui/main/main_texts.h"
 #include "viewer/ui/main/viewer_settings.h"
+#include "viewer/ui/marks/check_data_commands.h"
 #include "viewer/ui/models/attribute_model.h"
 #include "viewer/ui/models/folder_item_delegate.h"
 #include "viewer/ui/models/folder_tree_model.h"
@@ -325,8 +328,14 @@ void frmMain::RunCommand(std::string_view key) {
   if (key == "IDM_XMLCHECK") return StartChecker();
   if (key == "IDM_VERSION") return ShowVersion();
   if (key == "IDM_DEMO") return RunDemo();
-  // The viewing check, the check data, the standards dialog, the options, help and the
-  // maker's pages are served by the windows that own them.
+  if (key == "IDM_VIEWCHECK" || key == "IDM_VIEWCHECKB") return ViewCheckCommand();
+  if (key == "IDM_CHECKSAVE") {
+    SaveCheckData(this, delivery_);
+    return;
+  }
+  if (key == "IDM_CHECKOPEN") return OpenCheckDataCommand();
+  // The standards dialog, the options, help and the maker's pages are served by the windows
+  // that own them.
 }
 
 // ---------------------------------------------------------------------------------------
@@ -762,9 +771,45 @@ void frmMain::UpdatePhotoWindow(bool surely) {
   photoWindow_->Update(photoModel_->PicinfoIds(), selection_, showMode_ == ShowMode::kFolderList, surely);
 }
 
-void frmMain::ShowPhotoCheck(int picinfoId) {
-  std::vector<db::PhotoRow> rows = db::ReadPhoto(delivery_.Database(), picinfoId, RowFormat());
-  if (!rows.empty()) photoModel_->ReplacePhoto(std::move(rows.front()));
+void frmMain::ViewCheckCommand() {
+  if (!delivery_.IsOpen()) return;
+  QModelIndex node = CurrentNode();
+  if (tvwFolder_->hasFocus()) {
+    // The folder's photographs all take the state after the folder's own, also those the
+    // representative-only filter hides.
+    if (!node.isValid() || !node.parent().isValid()) return;
+    int folderId = node.data(FolderTreeModel::kFolderIdRole).toInt();
+    int next = db::NextCheckState(db::FolderCheckState(delivery_.Database(), folderId, representativeOnly_));
+    if (!db::WriteFolderViewflag(delivery_.Database(), folderId, next)) return;
+    treeModel_->RollUpFrom(delivery_.Database(), folderId);
+    photoModel_->SetAllViewflags(next);
+    UpdateAttributePane();
+  } else if (!selection_.empty()) {
+    // Only the first selected photograph changes.
+    int row = photoModel_->RowOf(selection_.front());
+    if (row < 0) return;
+    const db::PhotoRow& photo = photoModel_->Photos()[static_cast<std::size_t>(row)];
+    int next = db::NextCheckState(photo.viewflag);
+    if (!db::WriteViewflag(delivery_.Database(), photo.picinfoId, next)) return;
+    ShowPhotoCheck(photo.picinfoId, next);
+  }
+  UpdatePhotoWindow(true);
+}
+
+void frmMain::ShowPhotoCheck(int picinfoId, int viewflag) {
+  if (picinfoId == 0 || !delivery_.IsOpen()) return;
+  // The photo list's entry and its file-name text follow; the grid redraws the cell's mark
+  // from the list. A search page shown again is read anew, so it shows the new state too.
+  photoModel_->SetViewflag(picinfoId, viewflag);
+  UpdateAttributePane();
+  treeModel_->RollUpFrom(delivery_.Database(), db::FolderOfPhoto(delivery_.Database(), picinfoId));
+}
+
+void frmMain::OpenCheckDataCommand() {
+  if (!delivery_.IsOpen() || !OpenCheckData(this, delivery_)) return;
+  showMode_ = ShowMode::kFolderList;
+  RefreshState();
+  SelectNode(treeModel_->RootIndex());
 }
 
 void frmMain::UpdateCommandStates() {

@@ -142,7 +142,11 @@ class frmMain : public QMainWindow {
   // The photo window follows the selection while it is shown.
   void ShowPhotoWindow(bool force);
   void UpdatePhotoWindow(bool surely);
-  void ShowPhotoCheck(int picinfoId);
+  // The viewing check: the command 閲覧チェック, a photograph's new state wherever it was
+  // changed, and reading a check-data file.
+  void ViewCheckCommand();
+  void ShowPhotoCheck(int picinfoId, int viewflag);
+  void OpenCheckDataCommand();
   void UpdateCommandStates();
   void ShowPhotoViews();
   QModelIndex CurrentNode() const;

@@ -2,19 +2,18 @@
 
 #include <unordered_map>
 
+#include "viewer/db/display_items.h"
 #include "viewer/db/photo_folders.h"
+#include "widgets/text.h"
 
 namespace rv::viewer {
 
 namespace {
 constexpr int kRootNode = 0;
-constexpr int kCheckedMark = 1;
-constexpr int kRejectedMark = 2;
 }  // namespace
 
 QString FolderSuffix(int mark, int count) {
-  if (mark == kCheckedMark) return QStringLiteral("チェック済");
-  if (mark == kRejectedMark) return QStringLiteral("不合格");
+  if (mark == db::kChecked || mark == db::kRejected) return Q(db::CheckWord(mark));
   return count > 0 ? QStringLiteral("(%1)").arg(count) : QString();
 }
 
@@ -28,7 +27,10 @@ void FolderTreeModel::Build(sql::Database& database, const QString& worksName,
                             bool representativeOnly) {
   beginResetModel();
   nodes_.clear();
-  nodes_.push_back({0, worksName, 0, -1, 0, 0, 0, 0, 1, {}});
+  representativeOnly_ = representativeOnly;
+  Node root;
+  root.name = worksName;
+  nodes_.push_back(std::move(root));
   std::unordered_map<int, int> nodeOfFolder;
   for (int level = 1; level <= db::kDeepestFolderLevel; ++level) {
     for (const db::FolderRow& folder : db::FoldersOfLevel(database, level)) {
@@ -49,32 +51,54 @@ void FolderTreeModel::Build(sql::Database& database, const QString& worksName,
       nodes_.push_back(std::move(node));
     }
   }
-  RollUp(database, representativeOnly);
+  RollUp(database);
   endResetModel();
 }
 
-// Marks and totals from the leaves up: a folder is checked when it and everything below it
-// is; a rejected photograph marks only its own folder. Children always come after their
-// parent, so one pass from the end sees every child before its parent.
-void FolderTreeModel::RollUp(sql::Database& database, bool representativeOnly) {
-  std::map<int, db::FolderPhotoCounts> photos = db::PhotoCountsByFolder(database, representativeOnly);
+// Marks and totals from the leaves up. Children always come after their parent, so one
+// pass from the end sees every child before its parent.
+void FolderTreeModel::RollUp(sql::Database& database) {
+  std::map<int, db::FolderPhotoCounts> photos = db::PhotoCountsByFolder(database, representativeOnly_);
   for (std::size_t i = nodes_.size(); i-- > 1;) {
     Node& node = nodes_[i];
-    int own = 0;
-    if (node.count > 0) {
-      auto counts = photos.find(node.folderId);
-      own = counts == photos.end() ? 0 : db::OwnCheckState(counts->second, representativeOnly);
-    } else {
-      own = representativeOnly ? 0 : kCheckedMark;
-    }
-    node.mark = own;
+    auto counts = photos.find(node.folderId);
+    node.own = OwnState(node, counts == photos.end() ? 0 : db::OwnCheckState(counts->second, representativeOnly_));
+    node.mark = MarkOf(node);
     node.total += node.count;
-    if (own == kCheckedMark) {
-      for (int child : node.children)
-        if (nodes_[static_cast<std::size_t>(child)].mark != kCheckedMark) node.mark = 0;
-    }
     nodes_[static_cast<std::size_t>(node.parent)].total += node.total;
   }
+}
+
+void FolderTreeModel::RollUpFrom(sql::Database& database, int folderId) {
+  QModelIndex index = IndexOfFolder(folderId);
+  if (!index.isValid()) return;
+  int number = NodeOf(index);
+  Node& changed = nodes_[static_cast<std::size_t>(number)];
+  changed.own = OwnState(changed, db::FolderCheckState(database, folderId, representativeOnly_));
+  for (int at = number; at > kRootNode; at = nodes_[static_cast<std::size_t>(at)].parent) {
+    Node& node = nodes_[static_cast<std::size_t>(at)];
+    int mark = MarkOf(node);
+    if (mark == node.mark) continue;
+    node.mark = mark;
+    QModelIndex shown = IndexOfNode(at);
+    emit dataChanged(shown, shown, {kMarkRole, Qt::AccessibleTextRole});
+  }
+}
+
+// A folder without photographs of its own is as checked as the folders below it, except
+// while only representative photographs are shown, when no folder counts as checked.
+int FolderTreeModel::OwnState(const Node& node, int photosState) const {
+  if (node.count > 0) return photosState;
+  return representativeOnly_ ? 0 : db::kChecked;
+}
+
+// A folder is checked when it and everything below it is; a rejected photograph marks only
+// its own folder.
+int FolderTreeModel::MarkOf(const Node& node) const {
+  if (node.own != db::kChecked) return node.own;
+  for (int child : node.children)
+    if (nodes_[static_cast<std::size_t>(child)].mark != db::kChecked) return 0;
+  return db::kChecked;
 }
 
 int FolderTreeModel::NodeOf(const QModelIndex& index) const {

@@ -36,6 +36,9 @@ class FolderTreeModel : public QAbstractItemModel {
   // representativeOnly) and marks. worksName is the root's text.
   void Build(sql::Database& database, const QString& worksName, bool representativeOnly);
   void Clear();
+  // After the viewing checks of folderId's photographs changed: its mark and those of its
+  // ancestors are derived again; the nodes whose mark changed are redrawn.
+  void RollUpFrom(sql::Database& database, int folderId);
 
   QModelIndex RootIndex() const;
   QModelIndex IndexOfFolder(int folderId) const;
@@ -60,15 +63,19 @@ class FolderTreeModel : public QAbstractItemModel {
     int row = 0;      // position among the parent's children
     int count = 0;
     int total = 0;
-    int mark = 0;
+    int own = 0;   // the check state of the folder's own photographs
+    int mark = 0;  // own, unless a folder below is not checked
     int depth = 1;
     std::vector<int> children;
   };
   QModelIndex IndexOfNode(int node) const;
   int NodeOf(const QModelIndex& index) const;
-  void RollUp(sql::Database& database, bool representativeOnly);
+  void RollUp(sql::Database& database);
+  int OwnState(const Node& node, int photosState) const;
+  int MarkOf(const Node& node) const;
 
   std::vector<Node> nodes_;  // node 0 is the root while the tree is built
+  bool representativeOnly_ = false;
 };
 
 // What a tree node says after its name: "(12)" for a count, "チェック済" or "不合格" for a mark,

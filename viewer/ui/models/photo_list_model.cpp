@@ -4,6 +4,8 @@
 #include <QIcon>
 #include <QStyle>
 
+#include "widgets/text.h"
+
 namespace rv::viewer {
 
 void PhotoListModel::SetColumns(std::vector<ListColumn> columns) {
@@ -18,11 +20,25 @@ void PhotoListModel::SetPhotos(std::vector<db::PhotoRow> photos) {
   endResetModel();
 }
 
-void PhotoListModel::ReplacePhoto(db::PhotoRow photo) {
-  int row = RowOf(photo.picinfoId);
+namespace {
+void ChangeViewflag(db::PhotoRow& photo, int viewflag) {
+  photo.viewflag = viewflag;
+  std::string& fileName = photo.items[db::kFileNameItem];
+  if (!fileName.empty()) fileName = db::ChangeCheckSuffix(fileName, viewflag);
+}
+}  // namespace
+
+void PhotoListModel::SetViewflag(int picinfoId, int viewflag) {
+  int row = RowOf(picinfoId);
   if (row < 0) return;
-  photos_[static_cast<std::size_t>(row)] = std::move(photo);
+  ChangeViewflag(photos_[static_cast<std::size_t>(row)], viewflag);
   emit dataChanged(index(row, 0), index(row, std::max(0, columnCount() - 1)));
+}
+
+void PhotoListModel::SetAllViewflags(int viewflag) {
+  if (photos_.empty()) return;
+  for (db::PhotoRow& photo : photos_) ChangeViewflag(photo, viewflag);
+  emit dataChanged(index(0, 0), index(rowCount() - 1, std::max(0, columnCount() - 1)));
 }
 
 std::vector<int> PhotoListModel::PicinfoIds() const {
@@ -81,8 +97,8 @@ QVariant PhotoTitles::data(const QModelIndex& index, int role) const {
     return QIdentityProxyModel::data(index, role);
   QString title = QIdentityProxyModel::data(index, PhotoListModel::kTitleRole).toString();
   int viewflag = QIdentityProxyModel::data(index, PhotoListModel::kViewflagRole).toInt();
-  if (role == Qt::AccessibleTextRole && viewflag == db::kChecked) return title + QStringLiteral(" チェック済");
-  if (role == Qt::AccessibleTextRole && viewflag == db::kRejected) return title + QStringLiteral(" 不合格");
+  if (role == Qt::AccessibleTextRole && !db::CheckWord(viewflag).empty())
+    return title + QLatin1Char(' ') + Q(db::CheckWord(viewflag));
   return title;
 }
 

@@ -32,8 +32,11 @@ class PhotoListModel : public QAbstractTableModel {
   const std::vector<ListColumn>& Columns() const { return columns_; }
   void SetPhotos(std::vector<db::PhotoRow> photos);
   const std::vector<db::PhotoRow>& Photos() const { return photos_; }
-  // Replaces the row of the same photograph (its check changed); nothing when it is not shown.
-  void ReplacePhoto(db::PhotoRow photo);
+  // A photograph's viewing check changed: its state and the suffix of its file-name item
+  // follow; nothing when it is not shown.
+  void SetViewflag(int picinfoId, int viewflag);
+  // The same for every photograph shown (their folder's check changed).
+  void SetAllViewflags(int viewflag);
   std::vector<int> PicinfoIds() const;
   // The row of a photograph, or -1.
   int RowOf(int picinfoId) const;

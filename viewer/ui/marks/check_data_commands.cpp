@@ -1,0 +1,145 @@
+#include "viewer/ui/marks/check_data_commands.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QStandardPaths>
+
+#include <optional>
+#include <string>
+
+#include "common/error_report.h"
+#include "platform/files.h"
+#include "viewer/db/check_data.h"
+#include "viewer/ui/main/main_texts.h"
+#include "widgets/text.h"
+
+namespace rv::viewer {
+
+namespace {
+
+// Shared by saving and opening for as long as the viewer runs; empty until a file was chosen.
+QString& LastCheckDataFolder() {
+  static QString folder;
+  return folder;
+}
+
+bool InsideDelivery(const QString& path, const db::OpenDelivery& delivery) {
+  return !delivery.MediaDir().empty() && files::LiesInside(path.toStdString(), delivery.MediaDir());
+}
+
+// The hourglass for as long as the object lives.
+class WaitPointer {
+ public:
+  WaitPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+  ~WaitPointer() { QApplication::restoreOverrideCursor(); }
+  WaitPointer(const WaitPointer&) = delete;
+  WaitPointer& operator=(const WaitPointer&) = delete;
+};
+
+// The file the user chooses in a dialog of mode, or nothing when the dialog was cancelled.
+std::optional<QString> ChooseFile(QWidget* owner, const db::OpenDelivery& delivery, QFileDialog::AcceptMode mode) {
+  bool saving = mode == QFileDialog::AcceptSave;
+  QFileDialog dialog(owner, Q(saving ? kCheckSaveTitle : kCheckOpenTitle));
+  dialog.setObjectName(saving ? QStringLiteral("dlgCheckSave") : QStringLiteral("dlgCheckOpen"));
+  dialog.setAcceptMode(mode);
+  dialog.setFileMode(saving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+  dialog.setNameFilter(Q(kCheckFileFilter));
+  dialog.setDefaultSuffix(QStringLiteral("CSV"));
+  dialog.setDirectory(CheckDataStartFolder(delivery));
+  if (saving) dialog.selectFile(Q(kCheckFileProposed));
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  QString path = dialog.selectedFiles().first();
+  LastCheckDataFolder() = QFileInfo(path).absolutePath();
+  return path;
+}
+
+void ShowWriteFailure(const QString& path) {
+  RaiseError({error_code::kPathFileAccessError, path.toStdString(), "rvvw70", "", 0});
+  ReportPendingError();
+}
+
+}  // namespace
+
+QString CheckDataStartFolder(const db::OpenDelivery& delivery) {
+  const QString& last = LastCheckDataFolder();
+  if (!last.isEmpty() && QFileInfo(last).isDir() && !InsideDelivery(last, delivery)) return last;
+  QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  if (documents.isEmpty() || !QFileInfo(documents).isDir() || InsideDelivery(documents, delivery))
+    return QDir::homePath();
+  return documents;
+}
+
+bool SaveCheckData(QWidget* owner, db::OpenDelivery& delivery) {
+  if (!delivery.IsOpen()) return false;
+  std::optional<std::string> bytes;
+  {
+    WaitPointer wait;
+    ClearError();
+    bytes = db::CheckDataFileBytes(delivery.Database());
+  }
+  if (!bytes) {
+    if (Err().Number != 0) {
+      ReportPendingError();
+    } else {
+      QMessageBox::warning(owner, Q(kMainCaption), Q(kNothingMarked));
+    }
+    return false;
+  }
+  std::optional<QString> path = ChooseFile(owner, delivery, QFileDialog::AcceptSave);
+  if (!path) return false;
+  // The marks are the reviewer's, not the delivery's: nothing is written into it.
+  if (InsideDelivery(*path, delivery)) {
+    QMessageBox::warning(owner, Q(kMainCaption), Q(kNotIntoDelivery));
+    return false;
+  }
+  bool written = false;
+  {
+    WaitPointer wait;
+    written = files::WriteFileReplacing(path->toStdString(), *bytes);
+  }
+  if (!written) ShowWriteFailure(*path);
+  return written;
+}
+
+bool OpenCheckData(QWidget* owner, db::OpenDelivery& delivery) {
+  if (!delivery.IsOpen()) return false;
+  std::optional<QString> path = ChooseFile(owner, delivery, QFileDialog::AcceptOpen);
+  if (!path) return false;
+  std::optional<std::string> bytes;
+  db::CheckDataResult result;
+  {
+    WaitPointer wait;
+    bytes = files::ReadFile(path->toStdString());
+    if (bytes && !bytes->empty()) {
+      ClearError();
+      result = db::ApplyCheckData(delivery.Database(), db::CheckDataFileLines(*bytes));
+    }
+  }
+  if (!bytes) {
+    QMessageBox::warning(owner, Q(kMainCaption), Q(kCheckFileUnreadable));
+    return false;
+  }
+  if (bytes->empty()) {
+    QMessageBox::warning(owner, Q(kMainCaption), Q(kCheckFileEmpty));
+    return false;
+  }
+  switch (result.outcome) {
+    case db::CheckDataOutcome::kApplied:
+      return true;
+    case db::CheckDataOutcome::kInvalid:
+      QMessageBox::warning(owner, Q(kMainCaption), Q(kCheckDataInvalid));
+      return false;
+    case db::CheckDataOutcome::kFailed:
+      ReportPendingError();
+      [[fallthrough]];
+    case db::CheckDataOutcome::kNothingRead:
+      QMessageBox::information(owner, Q(kMainCaption), Q(kCheckDataNotRead));
+      return false;
+  }
+  return false;
+}
+
+}  // namespace rv::viewer

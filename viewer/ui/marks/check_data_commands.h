@@ -1,0 +1,39 @@
+// The commands that save the viewing checks of the open delivery to a check-data file and
+// read them back: their file dialogs, messages and pointer. The file itself and applying it
+// are viewer/db/check_data.
+#pragma once
+
+#include <QString>
+
+#include <string_view>
+
+#include "viewer/db/open_delivery.h"
+
+class QWidget;
+
+namespace rv::viewer {
+
+inline constexpr std::string_view kCheckSaveTitle = "閲覧チェックデータの保存";
+inline constexpr std::string_view kCheckOpenTitle = "閲覧チェックデータファイルを開く";
+inline constexpr std::string_view kCheckFileFilter = "閲覧チェックファイル (*.CSV)";
+inline constexpr std::string_view kCheckFileProposed = "閲覧チェックデータ.CSV";
+inline constexpr std::string_view kNothingMarked =
+    "閲覧チェックはどの写真にもついていません。保存する必要はありません。";
+inline constexpr std::string_view kNotIntoDelivery =
+    "提出データのフォルダには保存できません。\n別の場所を指定してください。";
+inline constexpr std::string_view kCheckFileUnreadable = "ファイルの読み込みに失敗しました。";
+inline constexpr std::string_view kCheckFileEmpty = "ファイルに内容がありません。";
+inline constexpr std::string_view kCheckDataNotRead = "閲覧チェックデータは読込みできませんでした。";
+inline constexpr std::string_view kCheckDataInvalid = "選択したファイル内のデータが不正です。";
+
+// 閲覧チェックデータの保存: writes the marks to the file the user chooses (never into the
+// delivery); true when a file was written.
+bool SaveCheckData(QWidget* owner, db::OpenDelivery& delivery);
+// 閲覧チェックデータを開く: reads the file the user chooses into the marks; true when marks
+// were applied.
+bool OpenCheckData(QWidget* owner, db::OpenDelivery& delivery);
+// The folder both dialogs start in: the folder of the last file saved or opened while the
+// viewer runs, else the user's documents folder (never one inside the delivery).
+QString CheckDataStartFolder(const db::OpenDelivery& delivery);
+
+}  // namespace rv::viewer
