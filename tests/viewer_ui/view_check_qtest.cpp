@@ -272,8 +272,23 @@ class ViewCheckTest : public QObject {
     QCOMPARE(Leaf(1).data(Qt::AccessibleTextRole).toString(), QStringLiteral("土砂掘削2 不合格"));
     QCOMPARE(Mark(Kind(1)), 0);  // a rejected photograph marks only its own folder
 
-    // Each photograph checked in the grid: the folder and the work kind above it are checked.
+    // In the grid the changed photograph becomes the only one selected, as by a click.
     window_->Command("IDM_VIEW_THUMBNAIL")->trigger();
+    QListView* grid = window_->ThumbnailGrid();
+    int lastColumn = grid->model()->columnCount() - 1;
+    grid->selectionModel()->select(QItemSelection(grid->model()->index(2, 0), grid->model()->index(3, lastColumn)),
+                                   QItemSelectionModel::ClearAndSelect);
+    QTRY_COMPARE(window_->Selection(), (std::vector<int>{ids[2], ids[3]}));
+    FocusList();
+    window_->Command("IDM_VIEWCHECK")->trigger();
+    QCOMPARE(Marked(1), std::vector<int>{ids[2]});
+    QCOMPARE(window_->Selection(), std::vector<int>{ids[2]});
+    QCOMPARE(grid->selectionModel()->selectedRows().size(), 1);
+    window_->Command("IDM_VIEWCHECK")->trigger();
+    window_->Command("IDM_VIEWCHECK")->trigger();
+    QVERIFY(Marked(1).empty());
+
+    // Each photograph checked in the grid: the folder and the work kind above it are checked.
     for (int row = 0; row < 4; ++row) {
       window_->Move(row == 0 ? 1 : 3);
       FocusList();
@@ -397,6 +412,9 @@ class ViewCheckTest : public QObject {
     QCOMPARE(Mark(Leaf(0)), 1);
     QCOMPARE(Mark(Leaf(2)), 2);
     QCOMPARE(Mark(Leaf(1)), 0);
+    window_->FolderTree()->expandAll();
+    QApplication::processEvents();
+    testing::Screenshot(*window_, QStringLiteral("view_check_read_back"));
 
     // Files that apply nothing leave the marks as they are, each with its message.
     std::string header = db::CheckDataLine(std::vector<std::string>(db::CheckDataHeader().begin(), db::CheckDataHeader().end()));

@@ -801,6 +801,12 @@ void frmMain::ShowPhotoCheck(int picinfoId, int viewflag) {
   // The photo list's entry and its file-name text follow; the grid redraws the cell's mark
   // from the list. A search page shown again is read anew, so it shows the new state too.
   photoModel_->SetViewflag(picinfoId, viewflag);
+  // In the grid the changed photograph becomes the selection, as a click on its cell makes it.
+  if (viewMode_ != ViewMode::kDetails && photoModel_->RowOf(picinfoId) >= 0) {
+    selection_ = {picinfoId};
+    SelectRows(selection_);
+    UpdateCommandStates();
+  }
   UpdateAttributePane();
   treeModel_->RollUpFrom(delivery_.Database(), db::FolderOfPhoto(delivery_.Database(), picinfoId));
 }
