@@ -27,6 +27,7 @@
 #include "platform/cp932.h"
 #include "platform/files.h"
 #include "platform/settings.h"
+#include "widgets/delivery_texts.h"
 #include "widgets/text.h"
 #include "widgets/window_geometry.h"
 
@@ -290,9 +291,7 @@ void frmDataCheckReport::SaveSelection() {
 void frmDataCheckReport::SaveSelectionTo(const QString& path) {
   // The report is never written into the delivery it is about.
   if (run_ != nullptr && files::LiesInside(path.toStdString(), run_->PathRoot)) {
-    QMessageBox::warning(this, windowTitle(),
-                         QStringLiteral("提出データのフォルダには保存できません。") + '\n' +
-                             QStringLiteral("別の場所を指定してください。"));
+    QMessageBox::warning(this, windowTitle(), Q(widgets::kNotIntoDelivery));
     return;
   }
   lastSaveFolder_ = QFileInfo(path).absolutePath();

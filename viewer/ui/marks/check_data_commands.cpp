@@ -14,6 +14,7 @@
 #include "platform/files.h"
 #include "viewer/db/check_data.h"
 #include "viewer/ui/main/main_texts.h"
+#include "widgets/delivery_texts.h"
 #include "widgets/text.h"
 
 namespace rv::viewer {
@@ -92,7 +93,7 @@ bool SaveCheckData(QWidget* owner, db::OpenDelivery& delivery) {
   if (!path) return false;
   // The marks are the reviewer's, not the delivery's: nothing is written into it.
   if (InsideDelivery(*path, delivery)) {
-    QMessageBox::warning(owner, Q(kMainCaption), Q(kNotIntoDelivery));
+    QMessageBox::warning(owner, Q(kMainCaption), Q(widgets::kNotIntoDelivery));
     return false;
   }
   bool written = false;

@@ -19,8 +19,6 @@ inline constexpr std::string_view kCheckFileFilter = "閲覧チェックファ�
 inline constexpr std::string_view kCheckFileProposed = "閲覧チェックデータ.CSV";
 inline constexpr std::string_view kNothingMarked =
     "閲覧チェックはどの写真にもついていません。保存する必要はありません。";
-inline constexpr std::string_view kNotIntoDelivery =
-    "提出データのフォルダには保存できません。\n別の場所を指定してください。";
 inline constexpr std::string_view kCheckFileUnreadable = "ファイルの読み込みに失敗しました。";
 inline constexpr std::string_view kCheckFileEmpty = "ファイルに内容がありません。";
 inline constexpr std::string_view kCheckDataNotRead = "閲覧チェックデータは読込みできませんでした。";
