@@ -28,4 +28,20 @@ class ScratchFolder {
   std::string path_;
 };
 
+// Names, sizes and modification times of everything below folder: code that only reads
+// leaves it unchanged.
+inline std::string TreeSnapshot(const std::string& folder) {
+  std::string out;
+  std::error_code error;
+  for (auto it = std::filesystem::recursive_directory_iterator(folder, error);
+       !error && it != std::filesystem::recursive_directory_iterator(); it.increment(error)) {
+    out += it->path().string();
+    if (it->is_regular_file(error))
+      out += ' ' + std::to_string(it->file_size(error)) + ' ' +
+             std::to_string(it->last_write_time(error).time_since_epoch().count());
+    out += '\n';
+  }
+  return out;
+}
+
 }  // namespace rv::db::testing

@@ -1,5 +1,6 @@
 #include "viewer/db/open_delivery.h"
 
+#include "platform/files.h"
 #include "viewer/db/photo_database.h"
 #include "viewer/db/work_folder.h"
 
@@ -21,6 +22,10 @@ bool OpenDelivery::Close() {
   imported_ = {};
   worksName_.clear();
   return true;
+}
+
+void OpenDelivery::SetMediaDir(std::string_view folder) {
+  imported_.MediaDir = files::StripTrailingSeparators(folder);
 }
 
 std::string ReadWorksName(sql::Database& database) {

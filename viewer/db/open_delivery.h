@@ -42,6 +42,9 @@ class OpenDelivery {
   const std::string& DatabasePath() const { return imported_.FileName; }
   const std::string& WorkFolder() const { return imported_.WorkFolder; }
   const std::string& MediaDir() const { return imported_.MediaDir; }
+  // Another folder for the medium, as the user chose it when a file was missing: every later
+  // lookup of the delivery's files starts there. Kept without a trailing separator.
+  void SetMediaDir(std::string_view folder);
   const detection::VersionCodes& Codes() const { return imported_.Codes; }
   // "KojiName" of the delivery, or kDefaultWorksName when it has none.
   const std::string& WorksName() const { return worksName_; }
