@@ -1,20 +1,15 @@
 #include "checker/ui/prompts.h"
 
 #include <QApplication>
-#include <QCloseEvent>
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <functional>
 
 #include "widgets/arrow_pointer.h"
-#include "widgets/select_on_focus.h"
 #include "widgets/text.h"
 #include "widgets/window_geometry.h"
 
@@ -44,78 +39,23 @@ QString Lines(const QString& text) { return QString(text).replace("\r\n", "\n");
 }  // namespace
 
 frmReplaceDiskEx::frmReplaceDiskEx(QWidget* owner)
-    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      message_(new QLabel(QStringLiteral("メディアを交換してください。"))),
-      path_(new QLineEdit) {
+    : frmReplaceDisk(owner, Look{QStyle::SP_DriveCDIcon, false, 2.8}) {
   setObjectName("frmReplaceDiskEx");
-  setWindowTitle(QStringLiteral("ディスクの交換"));
-  message_->setObjectName("lblMessage");
-  path_->setObjectName("txtPath");
-  widgets::SelectAllOnFocus(*path_);
   // Kept for its text; the message itself carries the same line.
   auto* hint = new QLabel(QStringLiteral("読み込み元が異なる場合は場所を指定してください。"));
   hint->setObjectName("lblHint");
   hint->hide();
-  auto* folder = new QToolButton;
-  folder->setObjectName("cmdFolder");
-  folder->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
-  connect(folder, &QToolButton::clicked, this, &frmReplaceDiskEx::ChooseFolder);
-
-  auto* pathRow = new QHBoxLayout;
-  pathRow->addWidget(path_, 1);
-  pathRow->addWidget(folder);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  QPushButton* resume = AddButton(*buttons, "cmdResume", QStringLiteral("続行(&C)"), [this] {
-    ignore_ = cancel_ = false;
-    hide();
-  });
-  resume->setDefault(true);
-  AddButton(*buttons, "cmdIgnore", QStringLiteral("無視(&I)"), [this] {
+  TextColumn().insertWidget(1, hint);
+  AddButton("cmdIgnore", QStringLiteral("無視(&I)"), [this] {
     ignore_ = true;
-    cancel_ = false;
-    hide();
+    SetCancel(false);
+    done(QDialog::Accepted);
   });
-  AddButton(*buttons, "cmdCancel", QStringLiteral("キャンセル"), [this] { reject(); });
-
-  auto* text = new QVBoxLayout;
-  text->addWidget(message_);
-  text->addWidget(hint);
-  text->addLayout(pathRow);
-  auto* body = new QHBoxLayout;
-  body->addWidget(IconLabel(QStyle::SP_DriveCDIcon));
-  body->addLayout(text, 1);
-  auto* layout = new QVBoxLayout(this);
-  layout->addLayout(body);
-  layout->addLayout(buttons);
-
-  widgets::FixDialogSize(*this, widgets::TwipsToPixels(7080, 1650));
-  widgets::PlaceCentred(*this, 2.8);
 }
 
-QString frmReplaceDiskEx::Message() const { return message_->text(); }
-void frmReplaceDiskEx::SetMessage(const QString& message) {
-  message_->setText(Lines(message));
-  widgets::FixDialogSize(*this, widgets::TwipsToPixels(7080, 1650));
-}
-QString frmReplaceDiskEx::Path() const { return path_->text(); }
-void frmReplaceDiskEx::SetPath(const QString& path) { path_->setText(path); }
-
-void frmReplaceDiskEx::reject() {
-  cancel_ = true;
-  hide();
-  setResult(QDialog::Rejected);
-}
-
-void frmReplaceDiskEx::closeEvent(QCloseEvent* event) {
-  // The system menu and Alt+F4 answer as Cancel; the prompt stays loaded for the next disc.
-  event->ignore();
-  reject();
-}
-
-void frmReplaceDiskEx::ChooseFolder() {
-  QString chosen = QFileDialog::getExistingDirectory(this, windowTitle(), path_->text());
-  if (!chosen.isEmpty()) path_->setText(chosen);
+void frmReplaceDiskEx::Resume() {
+  ignore_ = false;
+  frmReplaceDisk::Resume();
 }
 
 frmFileNoMsg::frmFileNoMsg(QWidget* owner)

@@ -9,37 +9,26 @@
 #include <memory>
 
 #include "checker/engine/file_checker.h"
+#include "widgets/replace_disk.h"
 
 class QLabel;
-class QLineEdit;
 
 namespace rv::checkui {
 
-class frmReplaceDiskEx : public QDialog {
+// The media prompt: the disk-change dialog with 無視(&I), which goes on without the medium.
+class frmReplaceDiskEx : public widgets::frmReplaceDisk {
   Q_OBJECT
 
  public:
   explicit frmReplaceDiskEx(QWidget* owner = nullptr);
-  QString Message() const;
-  void SetMessage(const QString& message);
-  QString Path() const;
-  void SetPath(const QString& path);
   bool Ignore() const { return ignore_; }
   void SetIgnore(bool ignore) { ignore_ = ignore; }
-  bool Cancel() const { return cancel_; }
-  void SetCancel(bool cancel) { cancel_ = cancel; }
 
  protected:
-  void closeEvent(QCloseEvent* event) override;
-  void reject() override;
+  void Resume() override;
 
  private:
-  void ChooseFolder();
-
-  QLabel* message_;
-  QLineEdit* path_;
   bool ignore_ = false;
-  bool cancel_ = false;
 };
 
 class frmFileNoMsg : public QDialog {

@@ -14,6 +14,7 @@
 #include "platform/database.h"
 #include "platform/settings.h"
 #include "tests/checker_ui/ui_test_support.h"
+#include "tests/viewer_ui/headless_delivery.h"
 #include "viewer/db/work_folder.h"
 #include "viewer/ui/import_wizard/frm_import_xml.h"
 #include "viewer/ui/import_wizard/xml_import.h"
@@ -81,6 +82,7 @@ class ImportWizardTest : public QObject {
 
  private slots:
   void initTestCase() {
+    rv::testing::CancelDiskPrompts();
     QVERIFY(temp_.isValid());
     rv::testing::UseFreshSettings(temp_);
     qputenv("TMPDIR", temp_.path().toUtf8());

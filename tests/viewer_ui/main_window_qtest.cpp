@@ -88,6 +88,7 @@ class MainWindowTest : public QObject {
 
  private slots:
   void initTestCase() {
+    testing::CancelDiskPrompts();
     QVERIFY(temp_.isValid());
     testing::UseFreshSettings(temp_);
     delivery_ = temp_.filePath(QStringLiteral("納品 データ"));

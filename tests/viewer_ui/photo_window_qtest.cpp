@@ -17,6 +17,7 @@
 #include "common/detection/standard_version.h"
 #include "platform/settings.h"
 #include "tests/checker_ui/ui_test_support.h"
+#include "tests/viewer_ui/headless_delivery.h"
 #include "viewer/db/queries.h"
 #include "viewer/import/reading_sequence.h"
 #include "viewer/ui/main/frm_main.h"
@@ -31,15 +32,6 @@ namespace rv::viewer {
 using testing::ModalAnswers;
 
 namespace {
-
-std::optional<db::ImportedDelivery> ImportHeadless(const std::string& folder) {
-  detection::StandardVersion detector;
-  if (!detector.GetVersion(folder)) return std::nullopt;
-  import::ReadingHost host;
-  import::ReadingResult result = import::ReadDelivery(detector, host);
-  if (result.Stopped) return std::nullopt;
-  return db::ImportedDelivery{result.FileName, result.WorkFolder, result.MediaDir, detector.Codes()};
-}
 
 // The value cell of the row captioned caption in a grid.
 QString GridValue(const QAbstractItemModel& model, const QString& caption) {
@@ -65,7 +57,7 @@ class PhotoWindowTest : public QObject {
   void Open() {
     main_ = std::make_unique<frmMain>(std::string());
     std::string folder = delivery_.toStdString();
-    main_->SetImporter([folder](QWidget*, const std::string&) { return ImportHeadless(folder); });
+    main_->SetImporter([folder](QWidget*, const std::string&) { return testing::ImportHeadless(folder, {}); });
     main_->show();
     QTRY_VERIFY(main_->Delivery().IsOpen());
     FolderTreeModel* model = main_->TreeModel();
@@ -94,6 +86,7 @@ class PhotoWindowTest : public QObject {
 
  private slots:
   void initTestCase() {
+    testing::CancelDiskPrompts();
     QVERIFY(temp_.isValid());
     testing::UseFreshSettings(temp_);
     delivery_ = temp_.filePath(QStringLiteral("納品"));

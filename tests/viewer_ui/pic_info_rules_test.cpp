@@ -2,6 +2,7 @@
 // the status text, the placement rule and the layout texts.
 #include <gtest/gtest.h>
 
+#include "viewer/ui/photo_files/find_photo_file.h"
 #include "viewer/ui/photo_window/pic_info_rows.h"
 #include "viewer/ui/photo_window/pic_info_rules.h"
 
@@ -141,7 +142,7 @@ TEST(PicInfoRules, StatusTextNamesTheFormatAndThePixels) {
 TEST(PicInfoRules, TabsAndMessages) {
   EXPECT_EQ(DrawingTabKey(2), "dra2");
   EXPECT_EQ(DrawingTabCaption(3), "参考図&3");
-  EXPECT_EQ(MissingFileMessage(true, "/m/PHOTO/DRA/D1.JPG", "2"),
+  EXPECT_EQ(DiskPromptMessage({"D1.JPG", "2", true}, "/m/PHOTO/DRA/D1.JPG"),
             "参考図/m/PHOTO/DRA/D1.JPGが見つかりません。\n2 枚目のディスクに交換してください。\n"
             "読み込み元が異なる場合は場所を指定してください。");
 }

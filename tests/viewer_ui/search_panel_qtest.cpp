@@ -105,6 +105,7 @@ class SearchPanelTest : public QObject {
 
  private slots:
   void initTestCase() {
+    testing::CancelDiskPrompts();
     QVERIFY(temp_.isValid());
     testing::UseFreshSettings(temp_);
     delivery_ = temp_.filePath(QStringLiteral("delivery"));

@@ -47,6 +47,7 @@
 #include "viewer/ui/models/folder_item_delegate.h"
 #include "viewer/ui/models/folder_tree_model.h"
 #include "viewer/ui/models/photo_list_model.h"
+#include "viewer/ui/photo_files/find_photo_file.h"
 #include "viewer/ui/photo_window/frm_pic_info.h"
 #include "viewer/ui/search/search_panel.h"
 #include "widgets/text.h"
@@ -857,9 +858,8 @@ void frmMain::CopyCommand() {
   int row = photoModel_->RowOf(selection_.front());
   if (row < 0) return;
   const db::PhotoRow& photo = photoModel_->Photos()[static_cast<std::size_t>(row)];
-  auto file = files::ResolveIgnoringCase(delivery_.MediaDir(), "PHOTO/PIC/" + photo.picFileName);
-  // A name that is not exactly the stored one is not the photograph the list shows.
-  if (!file || files::FileNamePart(*file) != files::FileNamePart(photo.picFileName)) return;
+  std::optional<std::string> file = FindPhotoFileAsking(this, delivery_, {photo.picFileName, photo.mediaNo, false});
+  if (!file) return;
   QImage image(QString::fromStdString(*file));
   if (!image.isNull()) QApplication::clipboard()->setImage(image);
 }

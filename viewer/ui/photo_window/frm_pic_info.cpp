@@ -22,9 +22,9 @@
 
 #include <algorithm>
 
-#include "platform/files.h"
 #include "platform/settings.h"
 #include "viewer/ui/main/viewer_settings.h"
+#include "viewer/ui/photo_files/find_photo_file.h"
 #include "viewer/ui/photo_window/pic_info_rules.h"
 #include "viewer/ui/photo_window/picture_view.h"
 #include "widgets/text.h"
@@ -308,27 +308,17 @@ void frmPicInfo::ShowActiveTab() {
     FillGrid(*drawingModel_, DrawingGroups(nullptr), false);
     return ClearPicture();
   }
-  std::string name;
+  db::PhotoFileRef file{record_->Field("PicFileName"), record_->Field("MediaNo"), drawing};
   if (drawing && tab <= static_cast<int>(record_->drawings.size())) {
     const db::DrawingRecord& shown = record_->drawings[static_cast<std::size_t>(tab - 1)];
     FillGrid(*drawingModel_, DrawingGroups(&shown), false);
-    name = shown.fileName;
-  } else {
-    name = record_->Field("PicFileName");
+    file.fileName = shown.fileName;
   }
   ClearPicture();
-  auto path = FindFile(name, drawing);
+  std::optional<std::string> path = FindPhotoFileAsking(this, delivery_, file);
   if (!path) return;
   loadingPath_ = QString::fromStdString(*path);
   loader_->Load(loadingPath_);
-}
-
-std::optional<std::string> frmPicInfo::FindFile(const std::string& name, bool drawing) {
-  // A name from the delivery never leads out of its folder.
-  if (name.empty() || name.find_first_of("/\\") != std::string::npos || name == "." || name == "..") return std::nullopt;
-  auto file = files::ResolveIgnoringCase(delivery_.MediaDir(), (drawing ? "PHOTO/DRA/" : "PHOTO/PIC/") + name);
-  if (!file || !files::IsFile(*file)) return std::nullopt;
-  return file;
 }
 
 void frmPicInfo::ShowLoaded(const QString& path, const LoadedPicture& picture) {

@@ -89,7 +89,6 @@ class frmPicInfo : public QMainWindow {
   void SetPictureCommandsEnabled(bool enabled);
   void ApplyLayout(bool withPosition);
   std::vector<bool> Collapsed() const;
-  std::optional<std::string> FindFile(const std::string& name, bool drawing);
 
   db::OpenDelivery& delivery_;
   int photoCode_ = -1;

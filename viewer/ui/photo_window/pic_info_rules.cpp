@@ -80,11 +80,6 @@ std::string PictureStatusText(std::string_view readerFormat, long long width, lo
   return "種類:  " + FormatName(readerFormat) + " :  " + PixelCountText(width * height);
 }
 
-std::string MissingFileMessage(bool drawing, std::string_view path, std::string_view mediaNo) {
-  return std::string(drawing ? "参考図" : "写真") + std::string(path) + "が見つかりません。\n" + std::string(mediaNo) +
-         " 枚目のディスクに交換してください。\n読み込み元が異なる場合は場所を指定してください。";
-}
-
 std::string UnreadableFileMessage(std::string_view path) {
   return std::string(path) +
          "を表示することができません。ファイルが見つからないか、ファイルが破損しています。"

@@ -50,8 +50,7 @@ std::string FormatName(std::string_view readerFormat);
 std::string PixelCountText(long long pixels);
 std::string PictureStatusText(std::string_view readerFormat, long long width, long long height);
 
-// The warnings of the window.
-std::string MissingFileMessage(bool drawing, std::string_view path, std::string_view mediaNo);
+// The warning of a file that exists but cannot be shown.
 std::string UnreadableFileMessage(std::string_view path);
 
 // The stored window position (in pixels here) corrected so that it stays on screen:
