@@ -1,5 +1,5 @@
-// What the window tests share: a settings store of their own, generated deliveries, and the
-// answering of modal boxes and dialogs as they appear.
+// What the window tests share: a settings store of their own, generated deliveries, the
+// answering of modal boxes and dialogs as they appear, and a disc prompt answered at once.
 #pragma once
 
 #include <QApplication>
@@ -13,6 +13,9 @@
 
 #include <deque>
 #include <functional>
+#include <optional>
+
+#include "widgets/replace_disk.h"
 
 namespace rv::testing {
 
@@ -90,6 +93,12 @@ class ModalAnswers : public QObject {
   QList<SeenBox> boxes_;
   QPointer<QWidget> answered_;
 };
+
+// A window that looks for a file the delivery lacks gets キャンセル from the disc prompt at
+// once, instead of a modal dialog that nobody answers. Tests of the prompt install their own.
+inline void CancelDiskPrompts() {
+  widgets::InstallDiskAnswerer([](QWidget*, const QString&, const QString&) { return std::optional<QString>(); });
+}
 
 // A picture of a window, for looking at it, when RV_SCREENSHOTS names a folder.
 inline void Screenshot(QWidget& window, const QString& name) {

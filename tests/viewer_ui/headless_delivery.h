@@ -1,6 +1,5 @@
 // What the viewer's window tests share: a generated delivery imported without the wizard,
-// with changes made to its fresh database before a window opens it, and a missing file's
-// disc prompt answered at once.
+// with changes made to its fresh database before a window opens it.
 #pragma once
 
 #include <functional>
@@ -11,7 +10,6 @@
 #include "viewer/db/open_delivery.h"
 #include "viewer/db/photo_database.h"
 #include "viewer/import/reading_sequence.h"
-#include "widgets/replace_disk.h"
 
 namespace rv::testing {
 
@@ -31,12 +29,6 @@ inline std::optional<db::ImportedDelivery> ImportHeadless(const std::string& fol
     adjust(database, imported.Codes);
   }
   return imported;
-}
-
-// A window that looks for a file the delivery lacks gets キャンセル from the disc prompt at
-// once, instead of a modal dialog that nobody answers. Tests of the prompt install their own.
-inline void CancelDiskPrompts() {
-  widgets::InstallDiskAnswerer([](QWidget*, const QString&, const QString&) { return std::optional<QString>(); });
 }
 
 }  // namespace rv::testing

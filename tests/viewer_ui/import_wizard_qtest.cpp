@@ -14,7 +14,6 @@
 #include "platform/database.h"
 #include "platform/settings.h"
 #include "tests/checker_ui/ui_test_support.h"
-#include "tests/viewer_ui/headless_delivery.h"
 #include "viewer/db/work_folder.h"
 #include "viewer/ui/import_wizard/frm_import_xml.h"
 #include "viewer/ui/import_wizard/xml_import.h"

@@ -184,6 +184,7 @@ class ViewCheckTest : public QObject {
 
  private slots:
   void initTestCase() {
+    testing::CancelDiskPrompts();
     QVERIFY(temp_.isValid());
     testing::UseFreshSettings(temp_);
     qputenv("HOME", temp_.filePath(QStringLiteral("home")).toUtf8());
