@@ -20,14 +20,13 @@
 #include <string>
 
 #include "bench/bench_support.h"
-#include "common/detection/standard_version.h"
 #include "platform/files.h"
 #include "viewer/db/photo_folders.h"
 #include "viewer/db/work_folder.h"
-#include "viewer/import/reading_sequence.h"
 #include "viewer/ui/main/frm_main.h"
 #include "viewer/ui/main/main_texts.h"
 #include "viewer/ui/models/folder_tree_model.h"
+#include "tests/viewer_ui/headless_delivery.h"
 
 namespace {
 
@@ -68,14 +67,10 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   rv::viewer::frmMain window("");
   std::string database;
-  window.SetImporter([&](QWidget*, const std::string&) -> std::optional<rv::db::ImportedDelivery> {
-    rv::detection::StandardVersion detector;
-    if (!detector.GetVersion(delivery)) return std::nullopt;
-    rv::import::ReadingHost host;
-    rv::import::ReadingResult result = rv::import::ReadDelivery(detector, host);
-    if (result.Stopped) return std::nullopt;
-    database = result.FileName;
-    return rv::db::ImportedDelivery{result.FileName, result.WorkFolder, result.MediaDir, detector.Codes()};
+  window.SetImporter([&](QWidget*, const std::string&) {
+    auto imported = rv::testing::ImportHeadless(delivery, {});
+    if (imported) database = imported->FileName;
+    return imported;
   });
   std::printf("Importing...\n");
   double importSeconds = rv::bench::BestSeconds(1, [&] {

@@ -231,12 +231,15 @@ Statement& Database::Cached(std::string_view sql) {
   return found->second;
 }
 
+// A 64 MiB page cache holds the photo table and its indexes of a 200,000-photo delivery, so that
+// filing does not re-read pages it wrote moments before; a smaller cache made the import grow
+// faster than the number of photos.
 Result Database::FavourSpeedOverDurability() {
   return Exec(
       "PRAGMA journal_mode = MEMORY;"
       "PRAGMA synchronous = OFF;"
       "PRAGMA temp_store = MEMORY;"
-      "PRAGMA cache_size = -16384;");
+      "PRAGMA cache_size = -65536;");
 }
 
 std::int64_t Database::PageReads() const {
