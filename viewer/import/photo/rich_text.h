@@ -4,33 +4,20 @@
 #pragma once
 
 #include <array>
-#include <cstdint>
 #include <string>
 #include <string_view>
 
-namespace rv::import {
+#include "common/font.h"
 
-struct ItemFont {
-  std::string name = "ＭＳ ゴシック";
-  double size = 10;  // points
-  bool bold = false;
-  bool italic = false;
-  bool underline = false;
-  std::uint32_t color = 0;  // red in the low byte, then green, then blue
-};
+namespace rv::import {
 
 // The font items whose values the photo import marks up.
 enum class FontItem { kFolder1, kFolder2, kFolder3, kFolder4, kFolder5, kTitle, kPlace,
                       kManagedValue, kDrawingTitle };
 inline constexpr std::size_t kFontItemCount = 9;
 
-// A stored font value: face, size, bold, italic, underline, colour, separated by ",". The
-// flags are numbers (non-zero: on) or "True"/"False". A value that cannot be read gives the
-// default font.
-ItemFont ParseItemFont(std::string_view value);
-
 // The value marked up in font; characters that mean markup are escaped.
-std::string RichText(std::string_view value, const ItemFont& font);
+std::string RichText(std::string_view value, const CFont& font);
 
 // The fonts of the import's items, read once from the user's settings.
 class RichTextFonts {
@@ -41,7 +28,7 @@ class RichTextFonts {
   }
 
  private:
-  std::array<ItemFont, kFontItemCount> fonts_;
+  std::array<CFont, kFontItemCount> fonts_;
 };
 
 }  // namespace rv::import

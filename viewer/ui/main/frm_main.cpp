@@ -47,6 +47,8 @@
 #include "viewer/ui/models/folder_item_delegate.h"
 #include "viewer/ui/models/folder_tree_model.h"
 #include "viewer/ui/models/photo_list_model.h"
+#include "viewer/ui/options/frm_option.h"
+#include "viewer/ui/options/option_texts.h"
 #include "viewer/ui/photo_files/find_photo_file.h"
 #include "viewer/ui/photo_window/frm_pic_info.h"
 #include "viewer/ui/search/search_panel.h"
@@ -328,6 +330,8 @@ void frmMain::RunCommand(std::string_view key) {
   if (key == "IDM_KANRI") return SetAttributePane(Command(key)->isChecked());
   if (key == "IDM_XMLCHECK") return StartChecker();
   if (key == "IDM_VERSION") return ShowVersion();
+  if (key == "IDM_OPTION") return ShowOptions(1);
+  if (key == "IDM_EDIT_LIST") return ShowOptions(kColumnTab);
   if (key == "IDM_DEMO") return RunDemo();
   if (key == "IDM_VIEWCHECK" || key == "IDM_VIEWCHECKB") return ViewCheckCommand();
   if (key == "IDM_CHECKSAVE") {
@@ -335,8 +339,8 @@ void frmMain::RunCommand(std::string_view key) {
     return;
   }
   if (key == "IDM_CHECKOPEN") return OpenCheckDataCommand();
-  // The standards dialog, the options, help and the maker's pages are served by the windows
-  // that own them.
+  // The standards dialog, help and the maker's pages are served by the windows that own
+  // them.
 }
 
 // ---------------------------------------------------------------------------------------
@@ -746,6 +750,25 @@ void frmMain::UpdateStatusBar() {
 }
 
 QString frmMain::StatusText() const { return status_->text(); }
+
+void frmMain::ShowOptions(int tab) {
+  SaveColumns();
+  frmOption options(this);
+  options.ShowTab(tab);
+  options.exec();
+  if (!options.Edit()) return;
+  RebuildColumns();
+  if (showMode_ == ShowMode::kFolderList) {
+    currentFolder_.reset();
+    SelectNode(CurrentNode());
+  } else {
+    searchPanel_->ShowPage();
+  }
+  if (photoWindow_ != nullptr && photoWindow_->isVisible()) {
+    photoWindow_->ApplyItemFonts();
+    UpdatePhotoWindow(true);
+  }
+}
 
 void frmMain::UpdateAttributePane() {
   const db::PhotoRow* first = nullptr;

@@ -117,6 +117,8 @@ class frmMain : public QMainWindow {
   void ShowInformation();
   void StartChecker();
   void ShowVersion();
+  // The options window, on tab (1-based); what it changed is shown at once.
+  void ShowOptions(int tab);
   void RunDemo();
 
   // Opening and closing.

@@ -24,6 +24,7 @@
 
 #include "platform/settings.h"
 #include "viewer/ui/main/viewer_settings.h"
+#include "viewer/ui/options/qt_font.h"
 #include "viewer/ui/photo_files/find_photo_file.h"
 #include "viewer/ui/photo_window/pic_info_rules.h"
 #include "viewer/ui/photo_window/picture_view.h"
@@ -46,6 +47,20 @@ std::string ReadLayout(const std::string& name, std::string_view fallback) {
 }
 void WriteLayout(const std::string& name, std::string_view value) {
   settings::WriteSetting(kViewerAppKey, kPicInfoSection, name, value);
+}
+
+// The font item of a value cell, as its row names it.
+constexpr int kFontItemRole = Qt::UserRole + 1;
+
+void ApplyContentFonts(QStandardItemModel& model) {
+  for (int group = 0; group < model.rowCount(); ++group) {
+    QStandardItem* heading = model.item(group, 0);
+    for (int row = 0; row < heading->rowCount(); ++row) {
+      QStandardItem* value = heading->child(row, 1);
+      int item = value->data(kFontItemRole).toInt();
+      if (item >= 0) ApplyContentFont(*value, item);
+    }
+  }
 }
 
 std::optional<int> Number(const QString& text) {
@@ -201,6 +216,7 @@ void frmPicInfo::FillGrid(QStandardItemModel& model, const std::vector<GridGroup
       for (const GridRow& row : group.rows) {
         auto* caption = new QStandardItem(Q(row.caption));
         auto* value = new QStandardItem;
+        value->setData(row.fontItem, kFontItemRole);
         heading->appendRow({caption, value});
       }
       model.appendRow({heading, blank});
@@ -209,6 +225,12 @@ void frmPicInfo::FillGrid(QStandardItemModel& model, const std::vector<GridGroup
     for (std::size_t r = 0; r < group.rows.size(); ++r)
       heading->child(static_cast<int>(r), 1)->setText(Q(group.rows[r].value));
   }
+  if (structure) ApplyContentFonts(model);
+}
+
+void frmPicInfo::ApplyItemFonts() {
+  ApplyContentFonts(*attributeModel_);
+  ApplyContentFonts(*drawingModel_);
 }
 
 void frmPicInfo::RebuildAttributeGrid() {
@@ -429,6 +451,12 @@ void frmPicInfo::closeEvent(QCloseEvent* event) {
 void frmPicInfo::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
   widgets::KeepOnScreen(*this);
+}
+
+void frmPicInfo::changeEvent(QEvent* event) {
+  QMainWindow::changeEvent(event);
+  // The fonts may have changed while another window was active.
+  if (event->type() == QEvent::ActivationChange && isActiveWindow()) ApplyItemFonts();
 }
 
 std::vector<bool> frmPicInfo::Collapsed() const {

@@ -52,6 +52,8 @@ class frmPicInfo : public QMainWindow {
   // Sets the viewing check as the option buttons do (0, 1 or 2).
   void ChooseCheck(int viewflag);
   void SaveLayout(bool withPosition);
+  // Draws the values of both grids in the content fonts the options window sets.
+  void ApplyItemFonts();
 
   QAction* Command(std::string_view key) const;
   PictureView* Picture() const { return picture_; }
@@ -73,6 +75,7 @@ class frmPicInfo : public QMainWindow {
  protected:
   void closeEvent(QCloseEvent* event) override;
   void showEvent(QShowEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   void BuildCommands();

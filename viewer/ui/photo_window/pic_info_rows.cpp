@@ -1,8 +1,10 @@
 #include "viewer/ui/photo_window/pic_info_rows.h"
 
+#include <algorithm>
 #include <numeric>
 
 #include "common/dates.h"
+#include "viewer/db/display_items.h"
 
 namespace rv::viewer {
 
@@ -130,6 +132,26 @@ std::string ItemValue(const ItemDef& item, const db::PhotoRecord& record, int ph
   return {};
 }
 
+// The display item that shows the same value as the row.
+int FontItemOf(const ItemDef& item) {
+  switch (item.source) {
+    case Source::kField: {
+      const auto& items = db::DisplayItems();
+      auto same = std::find_if(items.begin(), items.end(),
+                               [&](const db::DisplayItem& display) { return display.field == item.field; });
+      return same == items.end() ? -1 : static_cast<int>(same - items.begin());
+    }
+    case Source::kFileName: return db::kFileNameItem;
+    case Source::kShootDate: return 12;
+    case Source::kOldFlag: return 22;
+    case Source::kFolderNotes: return 10;
+    case Source::kShootNotes: return 18;
+    case Source::kManageNotes: return 19;
+    case Source::kPhotoNotes: return 21;
+  }
+  return -1;
+}
+
 }  // namespace
 
 PhotoGrid GridFor(int photoCode) {
@@ -150,19 +172,20 @@ std::vector<GridGroup> AttributeGroups(int photoCode, const db::PhotoRecord* rec
     GridGroup& group = groups.emplace_back(GridGroup{std::string(def.name), {}});
     for (const ItemDef& item : def.items)
       group.rows.push_back({std::string(MarkText(item.mark)) + std::string(item.caption),
-                            record ? ItemValue(item, *record, photoCode) : std::string()});
+                            record ? ItemValue(item, *record, photoCode) : std::string(), FontItemOf(item)});
   }
   return groups;
 }
 
 std::vector<GridGroup> DrawingGroups(const db::DrawingRecord* drawing) {
   auto value = [drawing](std::string db::DrawingRecord::*field) { return drawing ? drawing->*field : std::string(); };
+  // The drawing font items are 25 to 29: file name, Japanese name, title, reserve, MIME.
   return {{"付　加　情　報",
-           {{"○ 参考図ファイル名", value(&db::DrawingRecord::fileName)},
-            {"△ 参考図ファイル日本語名", value(&db::DrawingRecord::fileNameJP)},
-            {"○ 参考図タイトル", value(&db::DrawingRecord::title)},
-            {"○ 参考図MIME", value(&db::DrawingRecord::mime)},
-            {"△ 付加情報予備", value(&db::DrawingRecord::note)}}}};
+           {{"○ 参考図ファイル名", value(&db::DrawingRecord::fileName), 25},
+            {"△ 参考図ファイル日本語名", value(&db::DrawingRecord::fileNameJP), 26},
+            {"○ 参考図タイトル", value(&db::DrawingRecord::title), 27},
+            {"○ 参考図MIME", value(&db::DrawingRecord::mime), 29},
+            {"△ 付加情報予備", value(&db::DrawingRecord::note), 28}}}};
 }
 
 int GridRowCount(const std::vector<GridGroup>& groups) {

@@ -20,6 +20,9 @@ std::string_view LayoutSuffix(PhotoGrid grid);
 struct GridRow {
   std::string caption;  // with its importance mark in front
   std::string value;
+  // The font item whose content font draws the value: the display item the row shows, or
+  // a drawing item; -1 for a row that shows no such item.
+  int fontItem = -1;
 };
 struct GridGroup {
   std::string name;
