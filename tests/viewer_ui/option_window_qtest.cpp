@@ -80,7 +80,7 @@ class OptionWindowTest : public QObject {
 
   void ForgetSettings() { QFile::remove(QString::fromStdString(settings::SettingsFilePath())); }
 
- private stored:
+ private slots:
   void initTestCase() {
     QVERIFY(temp_.isValid());
     testing::UseFreshSettings(temp_);
@@ -119,8 +119,11 @@ class OptionWindowTest : public QObject {
     for (auto* w : window.findChildren<QTableWidget*>()) controls << w;
     QVERIFY(controls.size() >= 20);
     for (QWidget* control : controls) {
+      if (control->inherits("QTableCornerButton")) continue;  // the preview has no row header
       QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
-      QVERIFY2(accessible && !accessible->text(QAccessible::Name).isEmpty(), qPrintable(control->objectName()));
+      QVERIFY2(accessible && !accessible->text(QAccessible::Name).isEmpty(),
+               qPrintable(control->objectName() + " " + control->metaObject()->className() + " in " +
+                          control->parent()->objectName()));
     }
     for (int tab = 0; tab < tabs->count(); ++tab) {
       tabs->setCurrentIndex(tab);
@@ -147,9 +150,11 @@ class OptionWindowTest : public QObject {
     QCOMPARE(Stored("AllNodesOpen"), std::string("1"));
     QCOMPARE(Stored("ColorCheck"), std::string("1"));
     QCOMPARE(Stored("NodeOpenLevel"), std::string("2"));
-    QCOMPARE(Stored("PReportSubitem1"), std::string("写真ファイル名\\1\\2000\\1"));
-    QCOMPARE(Stored("PSearchSubitem0"), std::string("写真ファイル名\\1\\2000\\1"));  // moved first
-    QCOMPARE(Stored("PSearchSubitem1"), std::string("シリアル番号\\0\\2000\\0"));
+    // Both lists are written in the window's order, the file name moved first.
+    for (const char* list : {"PReportSubitem", "PSearchSubitem"}) {
+      QCOMPARE(Stored(list + std::string("0")), std::string("写真ファイル名\\1\\2000\\1"));
+      QCOMPARE(Stored(list + std::string("1")), std::string("シリアル番号\\0\\2000\\0"));
+    }
   }
 
   void cancelAndEscapeWriteNothing() {
@@ -195,10 +200,10 @@ class OptionWindowTest : public QObject {
     QCOMPARE(list->item(1)->text(), QStringLiteral("写真ファイル日本語名"));
     QVERIFY(!up->isEnabled());
     list->item(2)->setCheckState(Qt::Checked);  // シリアル番号
-    QCOMPARE(Headers(*preview).left(31), QStringLiteral("写真ファイル名 写真ファイル日本語名 シリアル番号 写真区分"));
+    QCOMPARE(Headers(*preview).left(30), QStringLiteral("写真ファイル名 写真ファイル日本語名 シリアル番号 写真区分"));
     QCOMPARE(preview->columnWidth(1), 200);
     list->item(1)->setCheckState(Qt::Unchecked);
-    QCOMPARE(Headers(*preview).left(20), QStringLiteral("写真ファイル名 シリアル番号 写真区分"));
+    QCOMPARE(Headers(*preview).left(19), QStringLiteral("写真ファイル名 シリアル番号 写真区分"));
     list->item(1)->setCheckState(Qt::Checked);
     QCOMPARE(preview->columnWidth(1), 200);  // remembered for its item
 
@@ -240,7 +245,7 @@ class OptionWindowTest : public QObject {
   void fontsOfSelectedItemsAreEditedTogether() {
     Store("FontSetName", "現場用");
     Store("PrtFontA1", "ＭＳ 明朝,11,1,0,0,0");
-    Store("PrtFontB0", "Noto Sans CJK JP,12,True,False,False,0");
+    Store("PrtFontB0", "Noto Sans CJK JP,12,False,False,False,0");
     frmOption window;
     window.ShowTab(4);
     window.show();
@@ -290,14 +295,14 @@ class OptionWindowTest : public QObject {
         QVERIFY(sample->isVisible());
       }
     }
-    ModalAnswers faceAnswers;
-    faceAnswers.Box(QMessageBox::Ok);
-    faceAnswers.Box(QMessageBox::Ok);
+    qsizetype seen = answers.Boxes().size();
+    answers.Box(QMessageBox::Ok);
+    answers.Box(QMessageBox::Ok);
     Enter(*face, QString());
     Enter(*face, QStringLiteral("存在しない書体"));
-    QCOMPARE(faceAnswers.Boxes().size(), 2);
-    QCOMPARE(faceAnswers.Boxes()[0].text, QStringLiteral("フォント名を入力してください。"));
-    QCOMPARE(faceAnswers.Boxes()[1].text, QStringLiteral("選択されたフォントは使用できません。"));
+    QCOMPARE(answers.Boxes().size(), seen + 2);
+    QCOMPARE(answers.Boxes()[seen].text, QStringLiteral("フォント名を入力してください。"));
+    QCOMPARE(answers.Boxes()[seen + 1].text, QStringLiteral("選択されたフォントは使用できません。"));
 
     SelectRows(*items, {0, 2});
     Child<QCheckBox>(window, "chkUnderline")->click();
@@ -307,14 +312,16 @@ class OptionWindowTest : public QObject {
     SelectRows(*items, {0, 1});
     bold->click();
     QCOMPARE(bold->checkState(), Qt::Checked);
-    faceAnswers.Dialog([](QWidget* modal) {
+    answers.Dialog([](QWidget* modal) {
       auto* dialog = qobject_cast<QColorDialog*>(modal);
       QVERIFY(dialog);
       dialog->setCurrentColor(QColor(255, 0, 0));
       dialog->accept();
     });
     Child<QPushButton>(window, "cmdColor")->click();
-    QTRY_VERIFY(faceAnswers.Done());
+    QTRY_VERIFY(answers.Done());
+    SelectRows(*items, {1});
+    QVERIFY(sample->isVisible());
     QCOMPARE(sample->palette().color(QPalette::WindowText), QColor(255, 0, 0));
     testing::Screenshot(window, QStringLiteral("options-fonts-set"));
 

@@ -11,6 +11,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "viewer/ui/options/option_labels.h"
 #include "widgets/text.h"
 #include "widgets/window_geometry.h"
 
@@ -24,14 +25,15 @@ ColumnTab::ColumnTab(const ColumnTabDef& def, QWidget* parent)
   list_ = new QListWidget;
   list_->setObjectName("lstItems" + suffix);
   list_->setToolTip(Q(kColumnListTip));
-  auto* listLabel = new QLabel(Q(kColumnListLabel));
-  listLabel->setBuddy(list_);
+  QLabel* listLabel = LabelFor(kColumnListLabel, list_);
   up_ = new QPushButton(Q(kMoveUpCaption));
   up_->setObjectName("cmdUp" + suffix);
   up_->setToolTip(Q(kMoveUpTip));
   down_ = new QPushButton(Q(kMoveDownCaption));
   down_->setObjectName("cmdDown" + suffix);
   down_->setToolTip(Q(kMoveDownTip));
+  // Enter presses OK whichever button has the focus.
+  for (QPushButton* button : {up_, down_}) button->setAutoDefault(false);
   auto* note = new QLabel(Q(kFileNameNote));
   note->setObjectName("lblNote" + suffix);
 

@@ -17,6 +17,7 @@
 
 #include <algorithm>
 
+#include "viewer/ui/options/option_labels.h"
 #include "viewer/ui/options/option_texts.h"
 #include "viewer/ui/options/qt_font.h"
 #include "widgets/text.h"
@@ -64,18 +65,15 @@ FontTab::FontTab(QWidget* parent) : QWidget(parent), fonts_(ReadFontSet()) {
   items_->setToolTip(Q(kFontItemListTip));
   items_->setSelectionMode(QAbstractItemView::ExtendedSelection);
   for (int item = 0; item < kFontItemCount; ++item) items_->addItem(Q(FontItemCaption(item)));
-  auto* itemsLabel = new QLabel(Q(kFontItemListLabel));
-  itemsLabel->setBuddy(items_);
+  QLabel* itemsLabel = LabelFor(kFontItemListLabel, items_);
 
   face_ = EditableList("cboFontName", InstalledFaces());
   face_->setMinimumWidth(widgets::TwipsToPixels(2800));
-  auto* faceLabel = new QLabel(Q(kFaceLabel));
-  faceLabel->setBuddy(face_);
+  QLabel* faceLabel = LabelFor(kFaceLabel, face_);
   QStringList sizes;
   for (std::string_view size : kFontSizes) sizes.append(Q(size));
   size_ = EditableList("cboFontSize", sizes);
-  auto* sizeLabel = new QLabel(Q(kSizeLabel));
-  sizeLabel->setBuddy(size_);
+  QLabel* sizeLabel = LabelFor(kSizeLabel, size_);
 
   bold_ = DecorationBox("chkBold", kBoldCaption, &CFont::SetBold);
   italic_ = DecorationBox("chkItalic", kItalicCaption, &CFont::SetItalic);
@@ -87,6 +85,7 @@ FontTab::FontTab(QWidget* parent) : QWidget(parent), fonts_(ReadFontSet()) {
   color_ = new QPushButton(Q(kColorCaption));
   color_->setObjectName("cmdColor");
   color_->setToolTip(Q(kColorTip));
+  color_->setAutoDefault(false);  // Enter presses OK
 
   sample_ = new QLabel(Q(kSampleText));
   sample_->setObjectName("lblSample");

@@ -38,6 +38,7 @@ frmOption::frmOption(QWidget* owner)
   ok->setDefault(true);
   QPushButton* cancel = buttons->addButton(Q(kCancelCaption), QDialogButtonBox::RejectRole);
   cancel->setObjectName("cmdCancel");  // Escape rejects the dialog
+  cancel->setAutoDefault(false);
   connect(buttons, &QDialogButtonBox::accepted, this, &frmOption::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &frmOption::reject);
 

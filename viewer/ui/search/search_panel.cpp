@@ -24,6 +24,7 @@
 #include <algorithm>
 
 #include "viewer/ui/models/page_strip_model.h"
+#include "widgets/spoken.h"
 #include "widgets/text.h"
 #include "widgets/window_geometry.h"
 
@@ -32,12 +33,6 @@ namespace rv::viewer {
 namespace {
 
 // A caption without its access-key marker, as a screen reader says it.
-QString Spoken(std::string_view caption) {
-  QString text = Q(caption);
-  text.remove(QRegularExpression(QStringLiteral("\\(&.\\)|&")));
-  return text;
-}
-
 constexpr int kPageCellTwips = 450;
 constexpr int kInputContentsLength = 8;
 constexpr std::string_view kDateFormat = "yyyy/MM/dd";
