@@ -323,6 +323,10 @@ class OptionWindowTest : public QObject {
     SelectRows(*items, {1});
     QVERIFY(sample->isVisible());
     QCOMPARE(sample->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    answers.Dialog([](QWidget* modal) { qobject_cast<QDialog*>(modal)->reject(); });
+    Child<QPushButton>(window, "cmdColor")->click();  // cancelled: nothing changes
+    QTRY_VERIFY(answers.Done());
+    QCOMPARE(sample->palette().color(QPalette::WindowText), QColor(255, 0, 0));
     testing::Screenshot(window, QStringLiteral("options-fonts-set"));
 
     Child<QPushButton>(window, "cmdOK")->click();
