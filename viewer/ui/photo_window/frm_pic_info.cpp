@@ -69,6 +69,17 @@ std::optional<int> Number(const QString& text) {
   return ok ? std::optional<int>(number) : std::nullopt;
 }
 
+// The rows of a grid as its stored heights count them: each group's heading, then its items.
+std::vector<QStandardItem*> GridRows(const QStandardItemModel& model) {
+  std::vector<QStandardItem*> rows;
+  for (int group = 0; group < model.rowCount(); ++group) {
+    QStandardItem* heading = model.item(group, 0);
+    rows.push_back(heading);
+    for (int row = 0; row < heading->rowCount(); ++row) rows.push_back(heading->child(row, 0));
+  }
+  return rows;
+}
+
 }  // namespace
 
 frmPicInfo::frmPicInfo(db::OpenDelivery& delivery, QWidget* owner)
@@ -466,8 +477,22 @@ std::vector<bool> frmPicInfo::Collapsed() const {
   return collapsed;
 }
 
+std::vector<frmPicInfo::StoredRow> frmPicInfo::StoredRows() const {
+  std::vector<StoredRow> stored;
+  std::vector<QStandardItem*> attributes = GridRows(*attributeModel_);
+  for (std::size_t row = 0; row < attributes.size(); ++row)
+    stored.push_back({attributes[row], RowHeightSettingName(LayoutSuffix(grid_), static_cast<int>(row))});
+  // The heading of the drawing grid keeps its height.
+  std::vector<QStandardItem*> drawing = GridRows(*drawingModel_);
+  for (std::size_t row = 1; row < drawing.size(); ++row)
+    stored.push_back({drawing[row], DrawingRowHeightSettingName(static_cast<int>(row))});
+  return stored;
+}
+
 void frmPicInfo::SaveLayout(bool withPosition) {
   std::string_view suffix = LayoutSuffix(grid_);
+  for (const StoredRow& row : StoredRows())
+    WriteLayout(row.setting, std::to_string(widgets::PixelsToTwips(row.item->sizeHint().height())));
   WriteLayout(ExpandSettingName(suffix), ExpansionText(Collapsed()));
   WriteLayout(PicWidthSettingName(suffix), std::to_string(widgets::PixelsToTwips(splitter_->sizes().value(0))));
   if (!withPosition) return;
@@ -495,6 +520,11 @@ void frmPicInfo::ApplyLayout(bool withPosition) {
       resize(area.size() * 0.8);
       widgets::PlaceCentred(*this, 3);
     }
+  }
+  // A stored height is the least a row takes; a longer value wraps onto more lines.
+  for (const StoredRow& row : StoredRows()) {
+    int twips = Number(QString::fromStdString(ReadLayout(row.setting, ""))).value_or(kDefaultRowHeight);
+    row.item->setSizeHint(QSize(-1, widgets::TwipsToPixels(std::max(twips, 0))));
   }
   std::vector<bool> collapsed =
       CollapsedGroups(ReadLayout(ExpandSettingName(suffix), std::string(static_cast<std::size_t>(attributeModel_->rowCount()), '1')),

@@ -22,6 +22,7 @@ class QGroupBox;
 class QLabel;
 class QSplitter;
 class QStackedWidget;
+class QStandardItem;
 class QStandardItemModel;
 class QTabBar;
 class QToolBar;
@@ -92,6 +93,12 @@ class frmPicInfo : public QMainWindow {
   void SetPictureCommandsEnabled(bool enabled);
   void ApplyLayout(bool withPosition);
   std::vector<bool> Collapsed() const;
+  // The grid rows whose heights are kept in the settings store, each with its setting's name.
+  struct StoredRow {
+    QStandardItem* item;
+    std::string setting;
+  };
+  std::vector<StoredRow> StoredRows() const;
 
   db::OpenDelivery& delivery_;
   int photoCode_ = -1;
