@@ -16,7 +16,9 @@
 
 #include "common/detection/standard_version.h"
 #include "platform/settings.h"
+#include "tests/checker_photo/image_fixtures.h"
 #include "tests/checker_ui/ui_test_support.h"
+#include "tests/viewer_db/scratch_folder.h"
 #include "tests/viewer_ui/headless_delivery.h"
 #include "viewer/db/queries.h"
 #include "viewer/import/reading_sequence.h"
@@ -26,12 +28,35 @@
 #include "viewer/ui/models/photo_list_model.h"
 #include "viewer/ui/photo_window/frm_pic_info.h"
 #include "viewer/ui/photo_window/picture_view.h"
+#include "widgets/window_geometry.h"
 
 namespace rv::viewer {
 
 using testing::ModalAnswers;
 
 namespace {
+
+std::string ReadBytes(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+void WriteBytes(const std::filesystem::path& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+// A 4 × 4 grey TIFF whose pixels are stored with a compression scheme that no reader knows.
+std::string TiffOfUnknownCompression() {
+  using testing::Little16;
+  using testing::Little32;
+  auto entry = [](unsigned tag, unsigned type, std::uint32_t value) {
+    return Little16(tag) + Little16(type) + Little32(1) + (type == 3 ? Little16(value) + Little16(0) : Little32(value));
+  };
+  const unsigned entries = 9;
+  const std::uint32_t pixels = 8 + 2 + entries * 12 + 4;
+  return std::string("II*\0", 4) + Little32(8) + Little16(entries) + entry(256, 3, 4) + entry(257, 3, 4) +
+         entry(258, 3, 8) + entry(259, 3, 60000) + entry(262, 3, 1) + entry(273, 4, pixels) + entry(277, 3, 1) +
+         entry(278, 3, 4) + entry(279, 4, 16) + Little32(0) + std::string(16, '\x80');
+}
 
 // The value cell of the row captioned caption in a grid.
 QString GridValue(const QAbstractItemModel& model, const QString& caption) {
@@ -220,6 +245,76 @@ class PhotoWindowTest : public QObject {
     QVERIFY(!window_->Picture()->HasPicture());
     QCOMPARE(GridValue(*window_->AttributeGrid()->model(), QStringLiteral("◎ 写真ファイル名")),
              QString::fromStdString(row.front().picFileName));
+  }
+
+  void rowHeightsAreKeptThroughTheSettingsStore() {
+    settings::WriteSetting(kViewerAppKey, "PicInfoDetails", "DetailsRowHeight034", "900");
+    settings::WriteSetting(kViewerAppKey, "PicInfoDetails", "DetailsRowHeightDra2", "600");
+    Open();
+    QTreeView* grid = window_->AttributeGrid();
+    QModelIndex fileGroup = grid->model()->index(0, 0);
+    grid->expand(fileGroup);
+    QCOMPARE(grid->visualRect(grid->model()->index(3, 0, fileGroup)).height(), widgets::TwipsToPixels(900));
+    QVERIFY(grid->visualRect(grid->model()->index(2, 0, fileGroup)).height() >= widgets::TwipsToPixels(300));
+    window_->Tabs()->setCurrentIndex(1);
+    window_->WaitForPicture();
+    QTreeView* drawing = window_->DrawingGrid();
+    QCOMPARE(drawing->visualRect(drawing->model()->index(1, 0, drawing->model()->index(0, 0))).height(),
+             widgets::TwipsToPixels(600));
+    window_->close();
+    auto stored = [](const char* name) { return settings::ReadSetting(kViewerAppKey, "PicInfoDetails", name); };
+    QCOMPARE(stored("DetailsRowHeight034"), std::string("900"));
+    QCOMPARE(stored("DetailsRowHeight030"), std::string("300"));
+    QCOMPARE(stored("DetailsRowHeight0321"), std::string("300"));
+    QVERIFY(stored("DetailsRowHeight0322").empty());  // edition 03 has 22 rows
+    QCOMPARE(stored("DetailsRowHeightDra2"), std::string("600"));
+    QCOMPARE(stored("DetailsRowHeightDra5"), std::string("300"));
+    QVERIFY(stored("DetailsRowHeightDra0").empty());
+    settings::DeleteSetting(kViewerAppKey, "PicInfoDetails");
+  }
+
+  // Files that a reader may choke on: each is warned of, the window goes on, the record stays,
+  // and the delivery is left as it was.
+  void badPictureFilesAreWarnedOf_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("truncated JPEG") << "truncated";
+    QTest::newRow("TIFF of unknown compression") << "tiff";
+    QTest::newRow("zero bytes") << "empty";
+    QTest::newRow("20000 x 20000 header") << "huge";
+  }
+  void badPictureFilesAreWarnedOf() {
+    QFETCH(QString, kind);
+    Open();
+    auto row = db::ReadPhoto(main_->Delivery().Database(), Photo(2), {});
+    std::filesystem::path file = std::filesystem::path(delivery_.toStdString()) / "PHOTO" / "PIC" / row.front().picFileName;
+    const std::string good = ReadBytes(file);
+    QVERIFY(good.size() > 100);
+    std::string bad = kind == "truncated" ? good.substr(0, good.size() * 3 / 5)
+                      : kind == "tiff"    ? TiffOfUnknownCompression()
+                      : kind == "huge"    ? testing::Jpeg(20000, 20000)
+                                          : std::string();
+    WriteBytes(file, bad);
+    std::string before = db::testing::TreeSnapshot(delivery_.toStdString());
+    ModalAnswers answers;
+    answers.Box(QMessageBox::Ok);
+    window_->Update(main_->PhotoModel()->PicinfoIds(), {Photo(2)}, true, true);
+    window_->WaitForPicture();
+    QTRY_COMPARE(answers.Boxes().size(), 1);
+    QCOMPARE(answers.Boxes()[0].icon, QMessageBox::Warning);
+    QCOMPARE(answers.Boxes()[0].text,
+             QString::fromStdString(file.string()) +
+                 QStringLiteral("を表示することができません。ファイルが見つからないか、ファイルが破損しています。"
+                                "または、サポートしていない形式のファイルです。"));
+    QVERIFY(!window_->Picture()->HasPicture());
+    QCOMPARE(window_->StatusText(), QString());
+    QCOMPARE(GridValue(*window_->AttributeGrid()->model(), QStringLiteral("◎ 写真ファイル名")),
+             QString::fromStdString(row.front().picFileName));
+    QVERIFY(db::testing::TreeSnapshot(delivery_.toStdString()) == before);
+    // The window goes on with the next photograph.
+    WriteBytes(file, good);
+    window_->Update(main_->PhotoModel()->PicinfoIds(), {Photo(0)}, true, true);
+    window_->WaitForPicture();
+    QVERIFY(window_->Picture()->HasPicture());
   }
 };
 

@@ -16,8 +16,8 @@ struct LoadedPicture {
   QByteArray format;    // as the image reader names it ("jpeg", "tiff" …)
 };
 
-// Reads path at full size; a null image for a file that is broken, of an unknown format, or
-// whose picture would need more memory than the reader allows.
+// Reads path at full size; a null image for a file that is broken (a JPEG cut short too), of
+// an unknown format, or whose picture would need more memory than the reader allows.
 LoadedPicture ReadPicture(const QString& path);
 
 class PictureLoader : public QObject {
