@@ -64,15 +64,7 @@ constexpr int kAttributeMarkerWidth = 150;   // twips
 constexpr int kAttributeCaptionWidth = 2200;  // twips
 constexpr int kTreeIndent = 300;              // twips
 constexpr int kSelectionPollMs = 100;
-
-// The grid cell of a view mode: one, two or three cells fill a row; thumbnails are of one size.
-QSize GridCell(ViewMode mode, int rowWidth) {
-  constexpr QSize kThumbnailCell(150, 110);
-  int perRow = mode == ViewMode::kOne ? 1 : mode == ViewMode::kTwo ? 2 : mode == ViewMode::kThree ? 3 : 0;
-  if (perRow == 0) return kThumbnailCell;
-  int width = std::max(kThumbnailCell.width(), (rowWidth - 4 * perRow) / perRow);
-  return {width, width * 3 / 4};
-}
+constexpr int kShowPicinfoDelayMs = 500;
 
 std::optional<db::ImportedDelivery> ImportWithWizard(QWidget* owner, const std::string& startupFile) {
   CXMLImport import;
@@ -112,6 +104,13 @@ frmMain::frmMain(std::string programFolder, QWidget* parent)
   tmrSelChk_->setSingleShot(true);
   tmrSelChk_->setInterval(kSelectionPollMs);
   connect(tmrSelChk_, &QTimer::timeout, this, &frmMain::TakeSelectionFromView);
+  tmrShowPicinfo_ = new QTimer(this);
+  tmrShowPicinfo_->setObjectName(QStringLiteral("tmrShowPicinfo"));
+  tmrShowPicinfo_->setSingleShot(true);
+  tmrShowPicinfo_->setInterval(kShowPicinfoDelayMs);
+  connect(tmrShowPicinfo_, &QTimer::timeout, this, [this] {
+    if (!photoWindow_->isVisible()) emit PhotoWindowRequested(false);
+  });
 
   BuildLayout();
   BuildCommands();
@@ -128,7 +127,10 @@ frmMain::frmMain(std::string programFolder, QWidget* parent)
   connect(photoWindow_, &frmPicInfo::PhotoCheck, this, &frmMain::ShowPhotoCheck);
 }
 
-frmMain::~frmMain() = default;
+frmMain::~frmMain() {
+  // The workers stop before the delivery's work folder goes with delivery_.
+  vfaThumbnail_->Stop();
+}
 
 // ---------------------------------------------------------------------------------------
 // Layout
@@ -191,19 +193,11 @@ void frmMain::BuildLayout() {
   leftSplitter_->addWidget(vfaPicInfo_);
   leftSplitter_->setStretchFactor(0, 1);
 
-  vfaThumbnail_ = new QListView;
+  vfaThumbnail_ = new thumbs::ThumbnailGrid(photoModel_, photoTitles_);
   vfaThumbnail_->setObjectName(QStringLiteral("vfaThumbnail"));
   vfaThumbnail_->setAccessibleName(QStringLiteral("サムネイル"));
-  vfaThumbnail_->setModel(photoTitles_);
-  vfaThumbnail_->setViewMode(QListView::IconMode);
-  vfaThumbnail_->setResizeMode(QListView::Adjust);
-  vfaThumbnail_->setMovement(QListView::Static);
-  vfaThumbnail_->setWordWrap(true);
-  vfaThumbnail_->setTextElideMode(Qt::ElideNone);  // a title without blanks still shows whole
-  vfaThumbnail_->viewport()->installEventFilter(this);
-  vfaThumbnail_->setUniformItemSizes(true);
-  vfaThumbnail_->setSelectionMode(QAbstractItemView::ExtendedSelection);
-  vfaThumbnail_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  vfaThumbnail_->SetLocator([this](const db::PhotoRow& photo) { return LocatePhotoFile(photo); });
+  connect(vfaThumbnail_, &QAbstractItemView::doubleClicked, this, [this] { tmrShowPicinfo_->start(); });
 
   lvwDetails_ = new QTreeView;
   lvwDetails_->setObjectName(QStringLiteral("lvwDetails"));
@@ -223,12 +217,15 @@ void frmMain::BuildLayout() {
                                   static_cast<QAbstractItemView*>(lvwDetails_)}) {
     view->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(view, &QWidget::customContextMenuRequested, this, [this, view](const QPoint& at) {
+      UpdateCommandStates();
       thumbnailPopup_->popup(view->viewport()->mapToGlobal(at));
     });
     connect(view->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             [this] { tmrSelChk_->start(); });
-    connect(view, &QAbstractItemView::doubleClicked, this, [this] { emit PhotoWindowRequested(false); });
   }
+  connect(lvwDetails_, &QAbstractItemView::doubleClicked, this, [this] {
+    if (!photoWindow_->isVisible()) emit PhotoWindowRequested(false);
+  });
 
   photoViews_ = new QStackedWidget;
   photoViews_->addWidget(vfaThumbnail_);
@@ -389,8 +386,6 @@ void frmMain::closeEvent(QCloseEvent* event) {
 bool frmMain::eventFilter(QObject* watched, QEvent* event) {
   if (watched == vfaPicInfo_->viewport() && event->type() == QEvent::MouseButtonPress)
     attributePaneClicked_ = true;
-  if (watched == vfaThumbnail_->viewport() && event->type() == QEvent::Resize)
-    vfaThumbnail_->setGridSize(GridCell(viewMode_, vfaThumbnail_->viewport()->width()));
   return QMainWindow::eventFilter(watched, event);
 }
 
@@ -417,6 +412,7 @@ void frmMain::OpenImported(const db::ImportedDelivery& imported) {
   representativeOnly_ = false;
   showMode_ = ShowMode::kFolderList;
   if (delivery_.Open(imported) != sql::Result::kOk) db::DeleteWorkFolder(imported.WorkFolder);
+  vfaThumbnail_->SetWorkFolder(delivery_.IsOpen() ? delivery_.WorkFolder() : std::string());
   RefreshState();
   // The import's documents are gone; the delivery stays open for hours with what is left.
   platform::ReleaseFreedMemory();
@@ -438,6 +434,9 @@ void frmMain::CloseDelivery() {
     photoWindow_->ClearPhoto();
     photoWindow_->hide();
   }
+  // No worker reads or writes the work folder once it is being deleted.
+  vfaThumbnail_->Stop();
+  vfaThumbnail_->SetWorkFolder({});
   delivery_.Close();
   representativeOnly_ = false;
   RefreshState();
@@ -510,6 +509,7 @@ void frmMain::SetShowMode(ShowMode mode) {
 
 void frmMain::SetViewMode(ViewMode mode) {
   viewMode_ = mode;
+  vfaThumbnail_->SetViewMode(mode);
   ShowPhotoViews();
   UpdateCommandStates();
 }
@@ -518,12 +518,20 @@ void frmMain::ShowPhotoViews() {
   if (viewMode_ == ViewMode::kDetails) {
     photoViews_->setCurrentWidget(lvwDetails_);
   } else {
-    // Until the thumbnails are drawn the grid cells show the photographs' titles; the view
-    // mode chooses how many cells share a row.
-    vfaThumbnail_->setGridSize(GridCell(viewMode_, vfaThumbnail_->viewport()->width()));
     photoViews_->setCurrentWidget(vfaThumbnail_);
   }
+  // The grid scrolls to the row of the current photograph.
   SelectRows(selection_);
+}
+
+thumbs::LocatedPhoto frmMain::LocatePhotoFile(const db::PhotoRow& photo) {
+  thumbs::LocatedPhoto located;
+  auto file = files::ResolveIgnoringCase(delivery_.MediaDir(), "PHOTO/PIC/" + photo.picFileName);
+  if (file && files::IsFile(*file)) {
+    located.outcome = thumbs::LocatedPhoto::Outcome::kFound;
+    located.path = *file;
+  }
+  return located;
 }
 
 void frmMain::SetRepresentativeOnly(bool on) {

@@ -16,6 +16,7 @@
 #include "viewer/db/open_delivery.h"
 #include "viewer/ui/main/commands.h"
 #include "viewer/ui/main/list_columns.h"
+#include "viewer/ui/thumbs/thumbnail_grid.h"
 
 class QAbstractItemView;
 class QAction;
@@ -81,7 +82,7 @@ class frmMain : public QMainWindow {
 
   QTreeView* FolderTree() const { return tvwFolder_; }
   QTreeView* DetailList() const { return lvwDetails_; }
-  QListView* ThumbnailGrid() const { return vfaThumbnail_; }
+  thumbs::ThumbnailGrid* ThumbnailGrid() const { return vfaThumbnail_; }
   QTableView* AttributePane() const { return vfaPicInfo_; }
   FolderTreeModel* TreeModel() const { return treeModel_; }
   PhotoListModel* PhotoModel() const { return photoModel_; }
@@ -151,6 +152,7 @@ class frmMain : public QMainWindow {
   void OpenCheckDataCommand();
   void UpdateCommandStates();
   void ShowPhotoViews();
+  thumbs::LocatedPhoto LocatePhotoFile(const db::PhotoRow& photo);
   QModelIndex CurrentNode() const;
 
   std::string programFolder_;
@@ -184,10 +186,11 @@ class frmMain : public QMainWindow {
   QTreeView* tvwFolder_ = nullptr;
   QTableView* vfaPicInfo_ = nullptr;
   QStackedWidget* photoViews_ = nullptr;
-  QListView* vfaThumbnail_ = nullptr;
+  thumbs::ThumbnailGrid* vfaThumbnail_ = nullptr;
   QTreeView* lvwDetails_ = nullptr;
   QLabel* status_ = nullptr;
   QTimer* tmrSelChk_ = nullptr;
+  QTimer* tmrShowPicinfo_ = nullptr;  // a double click in the grid opens the photo window after it
 
   FolderTreeModel* treeModel_ = nullptr;
   PhotoListModel* photoModel_ = nullptr;

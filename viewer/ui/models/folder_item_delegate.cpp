@@ -2,8 +2,8 @@
 
 #include <QApplication>
 #include <QPainter>
-#include <QPainterPath>
 
+#include "viewer/ui/models/check_mark.h"
 #include "viewer/ui/models/folder_tree_model.h"
 
 namespace rv::viewer {
@@ -11,28 +11,7 @@ namespace rv::viewer {
 namespace {
 
 constexpr int kGapAfterText = 3;
-constexpr int kMarkSize = 16;
 constexpr int kExtraItemHeight = 4;  // folders are drawn a little taller than the default
-
-// The check picture: a green tick for a checked folder, a red cross for a rejected one.
-void DrawMark(QPainter& painter, const QRect& box, int mark) {
-  painter.save();
-  painter.setRenderHint(QPainter::Antialiasing);
-  QPen pen(mark == 1 ? QColor(0, 140, 0) : QColor(200, 0, 0), 2.5);
-  painter.setPen(pen);
-  QRectF inner = QRectF(box).adjusted(3, 3, -3, -3);
-  if (mark == 1) {
-    QPainterPath tick;
-    tick.moveTo(inner.left(), inner.center().y());
-    tick.lineTo(inner.left() + inner.width() * 0.4, inner.bottom());
-    tick.lineTo(inner.right(), inner.top());
-    painter.drawPath(tick);
-  } else {
-    painter.drawLine(inner.topLeft(), inner.bottomRight());
-    painter.drawLine(inner.topRight(), inner.bottomLeft());
-  }
-  painter.restore();
-}
 
 }  // namespace
 
@@ -52,8 +31,8 @@ void FolderItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
   int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
   int x = textRect.left() + margin + item.fontMetrics.horizontalAdvance(item.text) + kGapAfterText;
   if (mark == 1 || mark == 2) {
-    QRect box(x, textRect.center().y() - kMarkSize / 2, kMarkSize, kMarkSize);
-    DrawMark(*painter, box, mark);
+    QRect box(x, textRect.center().y() - kCheckMarkSize / 2, kCheckMarkSize, kCheckMarkSize);
+    DrawCheckMark(*painter, box, mark);
     return;
   }
   painter->save();
@@ -67,7 +46,7 @@ void FolderItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
 QSize FolderItemDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const {
   QSize size = QStyledItemDelegate::sizeHint(option, index);
   QString suffix = QStringLiteral("(%1)").arg(index.data(FolderTreeModel::kCountRole).toInt());
-  size.rwidth() += kGapAfterText + std::max(kMarkSize, option.fontMetrics.horizontalAdvance(suffix));
+  size.rwidth() += kGapAfterText + std::max(kCheckMarkSize, option.fontMetrics.horizontalAdvance(suffix));
   size.rheight() += kExtraItemHeight;
   return size;
 }

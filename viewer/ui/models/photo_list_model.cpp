@@ -92,14 +92,41 @@ QVariant PhotoListModel::headerData(int section, Qt::Orientation orientation, in
   return {};
 }
 
+PhotoTitles::PhotoTitles(QObject* parent) : QIdentityProxyModel(parent) {
+  connect(this, &QAbstractItemModel::modelReset, this, [this] { pictures_.clear(); });
+}
+
 QVariant PhotoTitles::data(const QModelIndex& index, int role) const {
-  if (role != Qt::DisplayRole && role != Qt::AccessibleTextRole && role != Qt::ToolTipRole)
+  if (role == PhotoListModel::kPictureRole) {
+    return HasPicture(index.row()) ? QVariant(pictures_[static_cast<std::size_t>(index.row())]) : QVariant();
+  }
+  if (role == Qt::DecorationRole) return {};  // the picture is drawn by the grid's delegate
+  if (role != Qt::DisplayRole && role != Qt::AccessibleTextRole && role != Qt::AccessibleDescriptionRole &&
+      role != Qt::ToolTipRole)
     return QIdentityProxyModel::data(index, role);
   QString title = QIdentityProxyModel::data(index, PhotoListModel::kTitleRole).toString();
-  int viewflag = QIdentityProxyModel::data(index, PhotoListModel::kViewflagRole).toInt();
-  if (role == Qt::AccessibleTextRole && !db::CheckWord(viewflag).empty())
-    return title + QLatin1Char(' ') + Q(db::CheckWord(viewflag));
+  QString mark = Q(db::CheckWord(QIdentityProxyModel::data(index, PhotoListModel::kViewflagRole).toInt()));
+  if (role == Qt::AccessibleDescriptionRole) return mark;
+  if (role == Qt::AccessibleTextRole && !mark.isEmpty()) return title + QLatin1Char(' ') + mark;
   return title;
+}
+
+bool PhotoTitles::HasPicture(int row) const {
+  return row >= 0 && static_cast<std::size_t>(row) < pictures_.size() && !pictures_[static_cast<std::size_t>(row)].isNull();
+}
+
+void PhotoTitles::SetPicture(int row, QImage picture) {
+  if (row < 0 || row >= rowCount()) return;
+  if (pictures_.size() < static_cast<std::size_t>(rowCount())) pictures_.resize(static_cast<std::size_t>(rowCount()));
+  pictures_[static_cast<std::size_t>(row)] = std::move(picture);
+  QModelIndex cell = index(row, 0);
+  emit dataChanged(cell, cell, {PhotoListModel::kPictureRole});
+}
+
+void PhotoTitles::ClearPictures() {
+  if (pictures_.empty()) return;
+  pictures_.clear();
+  if (rowCount() > 0) emit dataChanged(index(0, 0), index(rowCount() - 1, 0), {PhotoListModel::kPictureRole});
 }
 
 }  // namespace rv::viewer

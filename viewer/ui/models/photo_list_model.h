@@ -5,6 +5,7 @@
 
 #include <QAbstractTableModel>
 #include <QIdentityProxyModel>
+#include <QImage>
 
 #include <vector>
 
@@ -24,6 +25,7 @@ class PhotoListModel : public QAbstractTableModel {
     kMediaNoRole,
     kViewflagRole,
     kKeyRole,  // "K" + picinfoid
+    kPictureRole,  // the grid cell's reduced picture (a QImage), once drawn; PhotoTitles only
   };
 
   using QAbstractTableModel::QAbstractTableModel;
@@ -51,14 +53,23 @@ class PhotoListModel : public QAbstractTableModel {
   std::vector<db::PhotoRow> photos_;
 };
 
-// The photo list as the grid cells show it: one cell per photograph with its title and, for
-// a marked one, the mark.
+// The photo list as the grid cells show it: one cell per photograph with its title, its mark
+// and, once drawn, its reduced picture for the current view mode. The pictures go when the
+// list is rebuilt.
 class PhotoTitles : public QIdentityProxyModel {
   Q_OBJECT
 
  public:
-  using QIdentityProxyModel::QIdentityProxyModel;
+  explicit PhotoTitles(QObject* parent = nullptr);
   QVariant data(const QModelIndex& index, int role) const override;
+
+  bool HasPicture(int row) const;
+  void SetPicture(int row, QImage picture);
+  // Drops every picture (the view mode changed); the cells are repainted.
+  void ClearPictures();
+
+ private:
+  std::vector<QImage> pictures_;  // by row; a null image for a cell not drawn yet
 };
 
 }  // namespace rv::viewer

@@ -1,0 +1,183 @@
+// The thumbnail grid over 500 camera-sized photographs (4000 × 3000, JPEG quality 90).
+// Floors, in the same run: vipsthumbnail reducing the same files to 160 × 120, as two
+// processes side by side (one per core); scripts/install-deps --bench installs it.
+//
+// Prints three figures and exits non-zero when one misses its target:
+// - making the small cached pictures of all 500 photographs on the grid's workers, against
+//   vipsthumbnail (target at most 1.0);
+// - a folder opened a second time: the grid showing its 500 cells from the cached pictures,
+//   as milliseconds per cell (target at most 1.0, i.e. at least 1,000 cells a second);
+// - the resident memory while stepping through 50 folders of 500 photographs each, after
+//   the last folder against after the fifth (target at most 1.1: only the shown folder's
+//   pictures are held).
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QThreadPool>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "bench/bench_support.h"
+#include "viewer/db/work_folder.h"
+#include "viewer/ui/models/photo_list_model.h"
+#include "viewer/ui/thumbs/picture_work.h"
+#include "viewer/ui/thumbs/picture_workers.h"
+#include "viewer/ui/thumbs/thumbnail_grid.h"
+#include "widgets/window_geometry.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using rv::viewer::ViewMode;
+namespace thumbs = rv::viewer::thumbs;
+
+constexpr int kPhotos = 500;
+constexpr int kDistinctPhotos = 20;  // the rest are copies: decoding costs the same
+constexpr int kFolders = 50;
+constexpr int kRounds = 2;
+constexpr QSize kCameraSize(4000, 3000);
+
+double ResidentMegabytes() {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line))
+    if (line.rfind("VmRSS:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;
+  return 0;
+}
+
+// A picture with the detail of a photograph, so that its JPEG is of a camera's size.
+QImage CameraPicture(int seed) {
+  QImage image(kCameraSize, QImage::Format_RGB32);
+  quint32 state = 2166136261u ^ static_cast<quint32>(seed);
+  for (int y = 0; y < image.height(); ++y) {
+    auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+    for (int x = 0; x < image.width(); ++x) {
+      state = state * 1664525u + 1013904223u;
+      int noise = static_cast<int>(state >> 27);
+      line[x] = qRgb((x / 16 + seed * 40 + noise) & 255, (y / 12 + noise) & 255, ((x + y) / 24 + seed * 7) & 255);
+    }
+  }
+  return image;
+}
+
+std::string PhotoName(int i) {
+  char name[32];
+  std::snprintf(name, sizeof name, "P%07d.JPG", i + 1);
+  return name;
+}
+
+void WritePhotos(const std::string& folder) {
+  fs::create_directories(folder);
+  QThreadPool pool;
+  for (int i = 0; i < kDistinctPhotos; ++i)
+    pool.start([folder, i] { CameraPicture(i).save(QString::fromStdString(folder + "/" + PhotoName(i)), "JPEG", 90); });
+  pool.waitForDone();
+  for (int i = kDistinctPhotos; i < kPhotos; ++i)
+    fs::copy_file(folder + "/" + PhotoName(i % kDistinctPhotos), folder + "/" + PhotoName(i),
+                  fs::copy_options::overwrite_existing);
+}
+
+// vipsthumbnail on the files, split between two processes that run side by side.
+void RunVips(const std::string& photos, const std::string& out) {
+  fs::create_directories(out);
+  std::string halves[2];
+  for (int i = 0; i < kPhotos; ++i) halves[i % 2] += " '" + photos + "/" + PhotoName(i) + "'";
+  std::string command = "(vipsthumbnail --size 160x120 -o '" + out + "/%s.jpg'" + halves[0] +
+                        " & vipsthumbnail --size 160x120 -o '" + out + "/%s.jpg'" + halves[1] + "; wait) 2>/dev/null";
+  rv::bench::Require(std::system(command.c_str()) == 0, "vipsthumbnail");
+}
+
+// Reduces every photograph into the work folder's cache on the grid's workers.
+bool MakeSmallPictures(const std::string& photos, const std::string& work) {
+  thumbs::PictureWorkers workers;
+  int done = 0;
+  int made = 0;
+  QObject::connect(&workers, &thumbs::PictureWorkers::Finished, [&](int, const thumbs::PictureOutcome& outcome) {
+    ++done;
+    made += outcome.picture.isNull() ? 0 : 1;
+  });
+  int box = rv::widgets::TwipsToPixels(thumbs::kSmallPictureBox);
+  for (int i = 0; i < kPhotos; ++i) {
+    thumbs::PictureWork work{thumbs::PictureWork::Source::kReduceToCache,
+                             QString::fromStdString(photos + "/" + PhotoName(i)),
+                             QString::fromStdString(thumbs::CacheFileOf(work, PhotoName(i), ViewMode::kThumbnails)),
+                             box,
+                             {}};
+    workers.Start(i + 1, std::move(work));
+  }
+  while (done < kPhotos) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  return made == kPhotos;
+}
+
+std::vector<rv::db::PhotoRow> FolderRows(int folder) {
+  std::vector<rv::db::PhotoRow> rows(kPhotos);
+  for (int i = 0; i < kPhotos; ++i) {
+    rows[i].picinfoId = folder * kPhotos + i + 1;
+    rows[i].picFileName = PhotoName(i);
+    rows[i].title = "写真" + std::to_string(i + 1);
+  }
+  return rows;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  rv::bench::Targets targets("thumbnail_bench");
+  std::string temp = rv::db::CreateWorkFolder();
+  std::string photos = temp + "/delivery/PHOTO/PIC";
+  std::string work = temp + "/work";
+  std::printf("Writing %d photographs of %dx%d...\n", kPhotos, kCameraSize.width(), kCameraSize.height());
+  WritePhotos(photos);
+  RunVips(photos, temp + "/vips");  // once to bring the files into memory for both
+
+  double vips = rv::bench::BestSeconds(kRounds, [&] { RunVips(photos, temp + "/vips"); });
+  bool allMade = true;
+  double ours = rv::bench::BestSeconds(kRounds, [&] { allMade = MakeSmallPictures(photos, work) && allMade; });
+  targets.Require("every small picture made", allMade);
+  std::printf("vipsthumbnail, two processes: %.0f photographs/s; the grid's workers: %.0f photographs/s\n",
+              kPhotos / vips, kPhotos / ours);
+  targets.AtMost("small cached pictures against vipsthumbnail", ours / vips, 1.0);
+
+  // The grid showing every cell of a folder whose pictures are cached.
+  rv::viewer::PhotoListModel model;
+  rv::viewer::PhotoTitles cells;
+  cells.setSourceModel(&model);
+  thumbs::ThumbnailGrid grid(&model, &cells);
+  grid.SetWorkFolder(work);
+  grid.SetLocator([&](const rv::db::PhotoRow& photo) {
+    return thumbs::LocatedPhoto{thumbs::LocatedPhoto::Outcome::kFound, photos + "/" + photo.picFileName};
+  });
+  QSize cell = rv::widgets::TwipsToPixels(thumbs::kThumbnailCellWidth, thumbs::kThumbnailCellHeight);
+  grid.resize(cell.width() * 40 + 40, cell.height() * (kPhotos / 40 + 1) + 10);
+  grid.show();
+  int drawn = 0;
+  QObject::connect(&grid, &thumbs::ThumbnailGrid::PictureDrawn, [&drawn] { ++drawn; });
+  auto showFolder = [&](int folder) {
+    drawn = 0;
+    model.SetPhotos(FolderRows(folder));
+    while (!grid.Idle()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  };
+  int folder = 0;
+  double open = rv::bench::BestSeconds(kRounds, [&] { showFolder(folder++); });
+  targets.Require("every cell drawn from the cache", drawn == kPhotos);
+  std::printf("a folder opened again: %.0f cells/s\n", kPhotos / open);
+  targets.AtMost("milliseconds per cell drawn from the cache", open * 1000 / kPhotos, 1.0);
+
+  double fifth = 0;
+  for (int i = 0; i < kFolders; ++i) {
+    showFolder(folder++);
+    if (i == 4) fifth = ResidentMegabytes();
+  }
+  double last = ResidentMegabytes();
+  std::printf("resident memory: %.1f MB after the fifth folder, %.1f MB after the %dth\n", fifth, last, kFolders);
+  targets.AtMost("resident memory after the last folder against the fifth", last / fifth, 1.1);
+
+  grid.Stop();
+  rv::db::DeleteWorkFolder(temp);
+  return targets.ExitStatus();
+}
