@@ -20,6 +20,7 @@
 #include <map>
 
 #include "common/error_report.h"
+#include "tests/checker_ui/ui_test_support.h"
 #include "viewer/ui/models/photo_list_model.h"
 #include "viewer/ui/thumbs/picture_work.h"
 #include "viewer/ui/thumbs/thumbnail_grid.h"
@@ -374,6 +375,8 @@ class ThumbnailGridTest : public QObject {
     QVERIFY(Snapshot(QFileInfo(pic_).absolutePath() + "/..") == before);
 
     Show(rows, ViewMode::kThumbnails, 9000, 6000);
+    QTRY_VERIFY_WITH_TIMEOUT(Drawn(3) && grid_->Idle(), kWaitMs);
+    testing::Screenshot(*grid_, QStringLiteral("thumbnail_marks"));
     QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(grid_.get());
     QVERIFY(grid != nullptr);
     QStringList names, descriptions;

@@ -588,6 +588,7 @@ void frmMain::SelectNode(const QModelIndex& index) {
   int folderId = index.data(FolderTreeModel::kFolderIdRole).toInt();
   if (currentFolder_ == folderId) {
     UpdateStatusBar();
+    vfaThumbnail_->PictureEntry(true);
     return;
   }
   // The columns stay as built: only the options window changes their settings, and it has

@@ -111,6 +111,10 @@ QVariant PhotoTitles::data(const QModelIndex& index, int role) const {
   return title;
 }
 
+int PhotoTitles::columnCount(const QModelIndex& parent) const {
+  return std::min(1, QIdentityProxyModel::columnCount(parent));
+}
+
 bool PhotoTitles::HasPicture(int row) const {
   return row >= 0 && static_cast<std::size_t>(row) < pictures_.size() && !pictures_[static_cast<std::size_t>(row)].isNull();
 }

@@ -62,6 +62,8 @@ class PhotoTitles : public QIdentityProxyModel {
  public:
   explicit PhotoTitles(QObject* parent = nullptr);
   QVariant data(const QModelIndex& index, int role) const override;
+  // One cell a photograph, however many columns the detail list shows.
+  int columnCount(const QModelIndex& parent = {}) const override;
 
   bool HasPicture(int row) const;
   void SetPicture(int row, QImage picture);

@@ -28,7 +28,7 @@ class PictureWorkers : public QObject {
   int RunningCount() const { return static_cast<int>(running_.size()); }
   // How many pictures are worth having under way at once: enough to keep every core busy
   // while the window thread takes in what is done.
-  int Capacity() const { return 2 * pool_.maxThreadCount(); }
+  int Capacity() const { return 4 * pool_.maxThreadCount(); }
   // Drops the work of every position for which keep is false.
   void DropUnless(const std::function<bool(int position)>& keep);
   void DropAll();

@@ -38,7 +38,10 @@ void ThumbnailDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
   int mark = index.data(PhotoListModel::kViewflagRole).toInt();
   if (mark == 1 || mark == 2) {
     QRect box(option.rect.topLeft() + QPoint(kMarkInset, kMarkInset), QSize(kCheckMarkSize, kCheckMarkSize));
-    painter->fillRect(box, Qt::white);  // the mark stays readable on any photograph
+    // On a white ground with a grey edge the mark stays readable on any photograph.
+    painter->fillRect(box, Qt::white);
+    painter->setPen(Qt::gray);
+    painter->drawRect(box.adjusted(0, 0, -1, -1));
     DrawCheckMark(*painter, box, mark);
   }
   if (option.state.testFlag(QStyle::State_HasFocus)) {
