@@ -40,7 +40,15 @@ constexpr int kPhotos = 500;
 constexpr int kDistinctPhotos = 10;  // the rest are links to them: decoding costs the same
 constexpr int kFolders = 50;
 constexpr int kRounds = 2;
+constexpr int kDecodeRounds = 3;
 constexpr QSize kCameraSize(4000, 3000);
+
+double CpuSeconds(int who) {
+  rusage usage{};
+  getrusage(who, &usage);
+  auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
+  return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
 
 double ResidentMegabytes() {
   std::ifstream status("/proc/self/status");
@@ -138,12 +146,21 @@ int main(int argc, char** argv) {
   WritePhotos(photos);
   RunVips(photos, temp + "/vips");  // once to bring the files into memory for both
 
-  double vips = rv::bench::BestSeconds(kRounds, [&] { RunVips(photos, temp + "/vips"); });
+  // Rounds taken in turn, so that a busy moment of a shared machine falls on both alike.
+  double vips = 1e9, ours = 1e9, vipsCpu = 1e9, oursCpu = 1e9;
   bool allMade = true;
-  double ours = rv::bench::BestSeconds(kRounds, [&] { allMade = MakeSmallPictures(photos, work) && allMade; });
+  for (int round = 0; round < kDecodeRounds; ++round) {
+    double cpu = CpuSeconds(RUSAGE_CHILDREN);
+    vips = std::min(vips, rv::bench::BestSeconds(1, [&] { RunVips(photos, temp + "/vips"); }));
+    vipsCpu = std::min(vipsCpu, CpuSeconds(RUSAGE_CHILDREN) - cpu);
+    cpu = CpuSeconds(RUSAGE_SELF);
+    ours = std::min(ours, rv::bench::BestSeconds(1, [&] { allMade = MakeSmallPictures(photos, work) && allMade; }));
+    oursCpu = std::min(oursCpu, CpuSeconds(RUSAGE_SELF) - cpu);
+  }
   targets.Require("every small picture made", allMade);
-  std::printf("vipsthumbnail, two processes: %.0f photographs/s; the grid's workers: %.0f photographs/s\n",
-              kPhotos / vips, kPhotos / ours);
+  std::printf("vipsthumbnail, two processes: %.0f photographs/s (%.1f ms of processor time each); "
+              "the grid's workers: %.0f photographs/s (%.1f ms each)\n",
+              kPhotos / vips, vipsCpu * 1000 / kPhotos, kPhotos / ours, oursCpu * 1000 / kPhotos);
   targets.AtMost("small cached pictures against vipsthumbnail", ours / vips, 1.0);
 
   // A grid of a desktop window's size, 8 cells across and 6 down, over a folder whose
