@@ -68,6 +68,7 @@ class MainWindowGridTest : public QObject {
   void initTestCase() {
     QVERIFY(temp_.isValid());
     testing::UseFreshSettings(temp_);
+    testing::CancelDiskPrompts();
     delivery_ = temp_.filePath(QStringLiteral("納品"));
     QVERIFY(testing::Generate(delivery_, {"--main", "INDE_C03", "--photos", "8", "--folders", "1", "--photo-size",
                                           "640x480", "--seed", "3"}));

@@ -35,6 +35,7 @@
 #include "viewer/db/display_items.h"
 #include "viewer/db/photo_folders.h"
 #include "viewer/db/photo_record.h"
+#include "viewer/db/photo_files.h"
 #include "viewer/db/queries.h"
 #include "viewer/db/work_folder.h"
 #include "viewer/ui/checker_launch.h"
@@ -526,10 +527,14 @@ void frmMain::ShowPhotoViews() {
 
 thumbs::LocatedPhoto frmMain::LocatePhotoFile(const db::PhotoRow& photo) {
   thumbs::LocatedPhoto located;
-  auto file = files::ResolveIgnoringCase(delivery_.MediaDir(), "PHOTO/PIC/" + photo.picFileName);
-  if (file && files::IsFile(*file)) {
+  db::PhotoFileRef ref{photo.picFileName, photo.mediaNo, false};
+  // A name that can be no file of the delivery is not asked for: its cell stays empty.
+  if (db::PhotoFilePath(delivery_, ref).empty()) return located;
+  if (std::optional<std::string> file = FindPhotoFileAsking(this, delivery_, ref)) {
     located.outcome = thumbs::LocatedPhoto::Outcome::kFound;
     located.path = *file;
+  } else {
+    located.outcome = thumbs::LocatedPhoto::Outcome::kCancelled;
   }
   return located;
 }
