@@ -16,16 +16,15 @@
 #include <string>
 
 #include "bench/bench_support.h"
-#include "common/detection/standard_version.h"
 #include "platform/files.h"
 #include "viewer/db/photo_files.h"
 #include "viewer/db/work_folder.h"
-#include "viewer/import/reading_sequence.h"
 #include "viewer/ui/main/frm_main.h"
 #include "viewer/ui/models/folder_tree_model.h"
 #include "viewer/ui/models/photo_list_model.h"
 #include "viewer/ui/photo_window/frm_pic_info.h"
 #include "viewer/ui/photo_window/picture_view.h"
+#include "tests/viewer_ui/headless_delivery.h"
 #include "widgets/replace_disk.h"
 
 namespace {
@@ -66,14 +65,7 @@ int main(int argc, char** argv) {
   // Every photograph is there; a prompt would only stop the run.
   rv::widgets::InstallDiskAnswerer([](QWidget*, const QString&, const QString&) { return std::optional<QString>(); });
   rv::viewer::frmMain window("");
-  window.SetImporter([&](QWidget*, const std::string&) -> std::optional<rv::db::ImportedDelivery> {
-    rv::detection::StandardVersion detector;
-    if (!detector.GetVersion(delivery)) return std::nullopt;
-    rv::import::ReadingHost host;
-    rv::import::ReadingResult result = rv::import::ReadDelivery(detector, host);
-    if (result.Stopped) return std::nullopt;
-    return rv::db::ImportedDelivery{result.FileName, result.WorkFolder, result.MediaDir, detector.Codes()};
-  });
+  window.SetImporter([&](QWidget*, const std::string&) { return rv::testing::ImportHeadless(delivery, {}); });
   window.show();
   while (!window.Delivery().IsOpen()) QApplication::processEvents(QEventLoop::AllEvents, 50);
   window.SelectNode(PhotoFolder(*window.TreeModel()));

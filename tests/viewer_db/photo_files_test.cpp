@@ -48,7 +48,8 @@ class PhotoFilesTest : public import::testing::ImportTest {
     import::ReadingResult result = import::ReadDelivery(detector, host, root_);
     EXPECT_FALSE(result.Stopped) << sub;
     delivery_.Close();
-    EXPECT_EQ(delivery_.Open({result.FileName, result.WorkFolder, result.MediaDir, detector.Codes()}), sql::Result::kOk);
+    EXPECT_EQ(delivery_.Open({result.FileName, result.WorkFolder, result.MediaDir, detector.Codes(), result.PhotoFileAlone}),
+              sql::Result::kOk);
     return root_ + "/" + sub;
   }
 
@@ -83,6 +84,10 @@ TEST_F(PhotoFilesTest, EachKindOfDeliveryHasItsLayout) {
       {"photo only, edition 01", {"--photo", "PHOTO", "--photos", "2", "--ref-drawings", "1"}, "",
        "PHOTO/PIC/{pic}", "PHOTO/PIC/{pic}", "PHOTO/DRA/{dra}"},
       {"photo only, edition 02", {"--photo", "PHOTO02", "--photos", "2", "--ref-drawings", "1"}, "",
+       "PHOTO/PIC/{pic}", "PHOTO/PIC/{pic}", "PHOTO/DRA/{dra}"},
+      // Detection reads edition 03 alone as a construction delivery; its pictures still lie
+      // beside the photo file.
+      {"photo only, edition 03", {"--photo", "PHOTO03", "--photos", "2", "--ref-drawings", "1"}, "",
        "PHOTO/PIC/{pic}", "PHOTO/PIC/{pic}", "PHOTO/DRA/{dra}"},
       {"edition 05 alone", {"--photo", "PHOTO05", "--photos", "2", "--ref-drawings", "1"}, "",
        "PHOTO/PIC/{pic}", "PHOTO/PIC/{pic}", "PHOTO/DRA/{dra}"},

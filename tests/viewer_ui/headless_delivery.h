@@ -22,7 +22,8 @@ inline std::optional<db::ImportedDelivery> ImportHeadless(const std::string& fol
   import::ReadingHost host;
   import::ReadingResult result = import::ReadDelivery(detector, host);
   if (result.Stopped) return std::nullopt;
-  db::ImportedDelivery imported{result.FileName, result.WorkFolder, result.MediaDir, detector.Codes()};
+  db::ImportedDelivery imported{result.FileName, result.WorkFolder, result.MediaDir, detector.Codes(),
+                                result.PhotoFileAlone};
   if (adjust) {
     sql::Database database;
     db::OpenWorkDatabase(database, result.FileName, sql::OpenMode::kShared);

@@ -133,6 +133,12 @@ class PhotoWindowTest : public QObject {
     QCOMPARE(grid.index(3, 0).data().toString(), QStringLiteral("代表写真"));
     QCOMPARE(grid.index(0, 0).data(Qt::BackgroundRole).value<QBrush>().color(), QColor(192, 192, 255));
     QCOMPARE(GridValue(grid, QStringLiteral("◎ 写真ファイル名")), QString::fromStdString(row.front().picFileName));
+    // The longest caption, in a group not yet opened, is shown whole.
+    QTreeView& view = *window_->AttributeGrid();
+    QModelIndex longest = grid.match(grid.index(0, 0, grid.index(0, 0)), Qt::DisplayRole, QStringLiteral("写真ファイル日本語名"),
+                                     1, Qt::MatchEndsWith).value(0);
+    QVERIFY(longest.isValid());
+    QVERIFY(view.columnWidth(0) >= 2 * view.indentation() + view.sizeHintForIndex(longest).width());
     QCOMPARE(window_->windowTitle(), QStringLiteral("写真情報 - ") + QString::fromStdString(row.front().picFileName));
     QVERIFY(window_->Picture()->HasPicture());
     QCOMPARE(window_->StatusText(), QStringLiteral("種類:  JPEG 形式 :  1.9 万画素"));

@@ -20,6 +20,8 @@ struct ImportedDelivery {
   std::string WorkFolder;  // holds FileName; deleted when the delivery is closed
   std::string MediaDir;    // the folder of the medium, without a trailing separator
   detection::VersionCodes Codes;
+  // The delivery is its photo file alone, whatever its codes say: PIC lies beside the file.
+  bool PhotoFileAlone = false;
 };
 
 class OpenDelivery {
@@ -46,6 +48,7 @@ class OpenDelivery {
   // lookup of the delivery's files starts there. Kept without a trailing separator.
   void SetMediaDir(std::string_view folder);
   const detection::VersionCodes& Codes() const { return imported_.Codes; }
+  bool PhotoFileAlone() const { return imported_.PhotoFileAlone; }
   // "KojiName" of the delivery, or kDefaultWorksName when it has none.
   const std::string& WorksName() const { return worksName_; }
 

@@ -54,8 +54,10 @@ std::optional<Location> Locate(OpenDelivery& delivery, const PhotoFileRef& file)
   const detection::VersionCodes& codes = delivery.Codes();
   if (models::kBuildingPhotoCodes.Holds(codes.Photo) && !file.drawing)
     return LocateInBuildingFolder(delivery, file.fileName);
-  // A photo-only delivery's medium folder is the folder of its photo file.
-  std::string root = detection::IsPhotoOnly(codes) ? files::ParentFolder(delivery.MediaDir()) : delivery.MediaDir();
+  // A photo-only delivery's medium folder is the folder of its photo file. A photo file of an
+  // edition that detection reads as a construction delivery (03) can be alone as well.
+  bool photoOnly = detection::IsPhotoOnly(codes) || delivery.PhotoFileAlone();
+  std::string root = photoOnly ? files::ParentFolder(delivery.MediaDir()) : delivery.MediaDir();
   return Location{std::move(root), {"PHOTO", file.drawing ? "DRA" : "PIC", file.fileName}};
 }
 

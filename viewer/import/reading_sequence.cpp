@@ -107,6 +107,7 @@ class Reading {
 
   ReadingResult Run(std::string_view tempFolder) {
     result_.MediaDir = files::ParentFolder(detector_.MainFilePath());
+    result_.PhotoFileAlone = detector_.MainFilePath() == detector_.PhotoFilePath();
     result_.WorkFolder = db::CreateWorkFolder(tempFolder);
     switch (db::CreateDatabase(result_.WorkFolder)) {
       case db::CreateOutcome::kFolderFailed:

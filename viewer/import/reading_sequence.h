@@ -38,6 +38,8 @@ struct ReadingResult {
   std::string FileName;    // the new database; empty when none could be made
   std::string WorkFolder;  // holds FileName; the caller removes it with the delivery
   std::string MediaDir;    // the folder of the main management file
+  // The main file is the photo file itself (a photo-only delivery): PIC and DRA lie beside it.
+  bool PhotoFileAlone = false;
   std::string Log;         // the import log, one line each
   // The reading ended early: no database, no standard codes, or a reader's AbortFlag. The
   // readers after the step did not run.

@@ -14,6 +14,7 @@ bool CXMLImport::StartWizard(QWidget* owner) {
   workFolder_.clear();
   mediaDir_.clear();
   codes_ = {};
+  photoFileAlone_ = false;
   frmImportXML wizard(owner);
   if (!startupFile_.empty()) {
     wizard.ReadXMLFilePath(QString::fromStdString(std::exchange(startupFile_, {})));
@@ -27,6 +28,7 @@ bool CXMLImport::StartWizard(QWidget* owner) {
   workFolder_ = result.WorkFolder;
   mediaDir_ = result.MediaDir;
   codes_ = wizard.Codes();
+  photoFileAlone_ = result.PhotoFileAlone;
   return true;
 }
 

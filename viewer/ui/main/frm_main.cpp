@@ -71,7 +71,8 @@ std::optional<db::ImportedDelivery> ImportWithWizard(QWidget* owner, const std::
   CXMLImport import;
   if (!startupFile.empty()) import.SetStartupFile(startupFile);
   if (!import.StartWizard(owner)) return std::nullopt;
-  return db::ImportedDelivery{import.FileName(), import.WorkFolder(), import.MediaDir(), import.Codes()};
+  return db::ImportedDelivery{import.FileName(), import.WorkFolder(), import.MediaDir(), import.Codes(),
+                              import.PhotoFileAlone()};
 }
 
 // The version the checker beside the viewer reports for itself; empty when it is not there.

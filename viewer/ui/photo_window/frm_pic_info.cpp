@@ -80,6 +80,20 @@ std::vector<QStandardItem*> GridRows(const QStandardItemModel& model) {
   return rows;
 }
 
+// The caption column fits the longest caption of any row, shown or in a collapsed group, so that
+// no caption is cut whichever groups the reviewer opens.
+void FitCaptionColumn(QTreeView& grid) {
+  const QAbstractItemModel& model = *grid.model();
+  int widest = widgets::TwipsToPixels(kCaptionColumnWidth);
+  for (int g = 0; g < model.rowCount(); ++g) {
+    QModelIndex group = model.index(g, 0);
+    widest = std::max(widest, grid.indentation() + grid.sizeHintForIndex(group).width());
+    for (int r = 0; r < model.rowCount(group); ++r)
+      widest = std::max(widest, 2 * grid.indentation() + grid.sizeHintForIndex(model.index(r, 0, group)).width());
+  }
+  grid.setColumnWidth(0, widest);
+}
+
 }  // namespace
 
 frmPicInfo::frmPicInfo(db::OpenDelivery& delivery, QWidget* owner)
@@ -182,6 +196,7 @@ void frmPicInfo::BuildLayout() {
   attributeGrid_ = makeGrid(QStringLiteral("vfaPicInfo"), QStringLiteral("写真の属性"), attributeModel_);
   drawingGrid_ = makeGrid(QStringLiteral("vfaPicDra"), QStringLiteral("参考図の属性"), drawingModel_);
   FillGrid(*drawingModel_, DrawingGroups(nullptr), true);
+  FitCaptionColumn(*drawingGrid_);
   drawingGrid_->expandAll();
   drawingGrid_->setItemsExpandable(false);
   grids_ = new QStackedWidget;
@@ -247,6 +262,7 @@ void frmPicInfo::ApplyItemFonts() {
 void frmPicInfo::RebuildAttributeGrid() {
   FillGrid(*attributeModel_, AttributeGroups(photoCode_, record_ ? &*record_ : nullptr), true);
   for (int row = 0; row < attributeModel_->rowCount(); ++row) attributeGrid_->setFirstColumnSpanned(row, {}, true);
+  FitCaptionColumn(*attributeGrid_);
 }
 
 QAction* frmPicInfo::Command(std::string_view key) const {
