@@ -1,5 +1,5 @@
 // What the benchmarks share: the best time of a few rounds, the generator of their
-// deliveries, and the peak memory of the process.
+// deliveries, and the resident and peak memory of the process.
 #pragma once
 
 #include <spawn.h>
@@ -14,6 +14,7 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -95,6 +96,15 @@ class Targets {
   std::string program_;
   std::vector<std::string> missed_;
 };
+
+// The resident size of the process now, for benchmarks that show memory staying flat.
+inline double ResidentMegabytes() {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line))
+    if (line.rfind("VmRSS:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;
+  return 0;
+}
 
 inline double PeakMegabytes() {
   rusage usage{};

@@ -16,7 +16,6 @@
 #include <QTreeView>
 
 #include <cstdio>
-#include <fstream>
 #include <string>
 
 #include "bench/bench_support.h"
@@ -34,14 +33,6 @@ constexpr int kPhotos = 50000;
 constexpr int kBigFolder = 500;
 constexpr int kDetailFolders = 3300;  // with their kinds and work types about 5,000 folders
 constexpr int kRounds = 5;
-
-double ResidentMegabytes() {
-  std::ifstream status("/proc/self/status");
-  std::string line;
-  while (std::getline(status, line))
-    if (line.rfind("VmRSS:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;
-  return 0;
-}
 
 bool Report(const char* what, double ratio, double target) {
   bool met = ratio <= target;
@@ -78,7 +69,7 @@ int main(int argc, char** argv) {
     while (!window.Delivery().IsOpen()) QApplication::processEvents(QEventLoop::AllEvents, 50);
   });
   QApplication::processEvents();
-  double resident = ResidentMegabytes();
+  double resident = rv::bench::ResidentMegabytes();
   rv::sql::Database& db = window.Delivery().Database();
   int folders = rv::db::CountRows(db, "tPicInfoFolder", "");
   std::printf("Imported %d photographs into %d folders in %.1f s\n", rv::db::CountRows(db, "tPicInfo", ""), folders,

@@ -12,7 +12,6 @@
 #include <QImageReader>
 
 #include <cstdio>
-#include <fstream>
 #include <string>
 
 #include "bench/bench_support.h"
@@ -33,14 +32,6 @@ constexpr int kPhotos = 100;
 constexpr int kRounds = 5;
 constexpr int kSteps = 10;
 constexpr double kPictureMegabytes = 4000.0 * 3000 * 4 / (1024 * 1024);
-
-double ResidentMegabytes() {
-  std::ifstream status("/proc/self/status");
-  std::string line;
-  while (std::getline(status, line))
-    if (line.rfind("VmRSS:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;
-  return 0;
-}
 
 // The one folder that holds the generated photographs.
 QModelIndex PhotoFolder(rv::viewer::FolderTreeModel& tree) {
@@ -93,10 +84,10 @@ int main(int argc, char** argv) {
 
   step("IDM_MOVE_FIRST");
   QApplication::processEvents();
-  double before = ResidentMegabytes();
+  double before = rv::bench::ResidentMegabytes();
   for (int i = 1; i < kPhotos; ++i) step("IDM_MOVE_NEXT");
   QApplication::processEvents();
-  double after = ResidentMegabytes();
+  double after = rv::bench::ResidentMegabytes();
   bool allShown = photoWindow->ShownPhoto() == window.PhotoModel()->Photos().back().picinfoId &&
                   photoWindow->Picture()->HasPicture();
 

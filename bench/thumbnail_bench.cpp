@@ -19,7 +19,6 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "bench/bench_support.h"
@@ -48,14 +47,6 @@ double CpuSeconds(int who) {
   getrusage(who, &usage);
   auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
   return seconds(usage.ru_utime) + seconds(usage.ru_stime);
-}
-
-double ResidentMegabytes() {
-  std::ifstream status("/proc/self/status");
-  std::string line;
-  while (std::getline(status, line))
-    if (line.rfind("VmRSS:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;
-  return 0;
 }
 
 // A picture with the detail of a photograph, so that its JPEG is of a camera's size.
@@ -203,10 +194,10 @@ int main(int argc, char** argv) {
   double fifth = 0;
   for (int i = 0; i < kFolders; ++i) {
     showFolder(folder++);
-    if (i == 4) fifth = ResidentMegabytes();
-    if (i % 10 == 9) std::printf("  after folder %d: %.1f MB\n", i + 1, ResidentMegabytes());
+    if (i == 4) fifth = rv::bench::ResidentMegabytes();
+    if (i % 10 == 9) std::printf("  after folder %d: %.1f MB\n", i + 1, rv::bench::ResidentMegabytes());
   }
-  double last = ResidentMegabytes();
+  double last = rv::bench::ResidentMegabytes();
   double oneFolder = 0;
   for (int row = 0; row < cells.rowCount(); ++row)
     oneFolder += cells.index(row, 0).data(rv::viewer::PhotoListModel::kPictureRole).value<QImage>().sizeInBytes();
