@@ -189,4 +189,36 @@ std::optional<ImageSize> ReadImageSize(std::string_view path) {
   return size;
 }
 
+bool JpegCutShort(std::string_view path) {
+  int fd = open(std::string(path).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return false;
+  struct stat status;
+  bool cut = false;
+  if (fstat(fd, &status) == 0 && S_ISREG(status.st_mode)) {
+    // Read from the end, where a whole file has its end marker, so that one block usually answers.
+    constexpr std::uint64_t kBlock = 64 * 1024;
+    FileSource file(fd);
+    std::string block;
+    std::uint64_t end = static_cast<std::uint64_t>(status.st_size);
+    int following = -1;  // the first byte of the block after this one, for a marker split between them
+    bool decided = false;
+    while (end > 0 && !decided) {
+      std::uint64_t start = end > kBlock ? end - kBlock : 0;
+      block.resize(end - start);
+      if (!file.ReadAt(start, reinterpret_cast<unsigned char*>(block.data()), block.size())) break;
+      if (following >= 0) block.push_back(static_cast<char>(following));
+      for (std::size_t i = block.size() - 1; i-- > 0;) {
+        if (block[i] != '\xFF' || (block[i + 1] != '\xD9' && block[i + 1] != '\xDA')) continue;
+        cut = block[i + 1] == '\xDA';
+        decided = true;
+        break;
+      }
+      following = static_cast<unsigned char>(block[0]);
+      end = start;
+    }
+  }
+  close(fd);
+  return cut;
+}
+
 }  // namespace rv::image

@@ -23,4 +23,10 @@ std::optional<ImageSize> ReadImageSize(std::string_view path);
 // The same on the bytes of a file held in memory.
 std::optional<ImageSize> ImageSizeOfBytes(std::string_view bytes);
 
+// A JPEG file cut short still decodes, its lost part filled in grey. It is known by its last scan
+// (FF DA) not being followed by the end-of-image marker (FF D9): inside a scan a marker byte is
+// always escaped, so neither can be mistaken for picture data. False for a file that cannot be
+// read or holds neither marker.
+bool JpegCutShort(std::string_view path);
+
 }  // namespace rv::image

@@ -102,5 +102,37 @@ TEST(ImageHeader, ReadsFilesAndRefusesWhatIsNoRegularFile) {
   std::filesystem::remove_all(folder);
 }
 
+TEST(ImageHeader, AJpegCutShortIsKnownByItsLastScan) {
+  std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("rv_jpeg_cut_" + std::to_string(getpid()));
+  std::filesystem::create_directories(folder);
+  const std::string head = "\xFF\xD8\xFF\xDA" + Big16(4) + "ab";
+  const std::string scan(200000, 'x');
+  // The file is read from its end in blocks of 64 KiB: here the end marker's FF is the last byte
+  // of one block and its D9 the first byte of the next.
+  const std::string split = head + scan + "\xFF\xD9" + std::string(65535, 'z');
+  const struct {
+    const char* what;
+    std::string bytes;
+    bool cut;
+  } cases[] = {
+      {"whole", head + scan + "\xFF\xD9", false},
+      {"cut in its scan", head + scan, true},
+      {"padding after the end marker", head + scan + "\xFF\xD9" + std::string(300, '\0'), false},
+      // A thumbnail in the header ends before the main picture's scan, which is cut.
+      {"whole thumbnail, cut picture", head + "\xFF\xD9" + head + scan, true},
+      {"end marker across two blocks", split, false},
+      {"no scan at all", "\xFF\xD8", false},
+      {"empty", "", false},
+  };
+  for (const auto& c : cases) {
+    std::ofstream(folder / "p.jpg", std::ios::binary | std::ios::trunc) << c.bytes;
+    EXPECT_EQ(JpegCutShort((folder / "p.jpg").string()), c.cut) << c.what;
+  }
+  EXPECT_FALSE(JpegCutShort((folder / "missing.jpg").string()));
+  EXPECT_FALSE(JpegCutShort(folder.string()));
+  std::filesystem::remove_all(folder);
+}
+
 }  // namespace
 }  // namespace rv::image

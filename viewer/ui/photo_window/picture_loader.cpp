@@ -1,29 +1,11 @@
 #include "viewer/ui/photo_window/picture_loader.h"
 
-#include <QFile>
 #include <QImageReader>
 #include <QMetaObject>
 
-#include <string_view>
+#include "platform/image_header.h"
 
 namespace rv::viewer {
-namespace {
-
-// A JPEG file cut short still decodes, its lost part filled in grey: it is known by its last
-// scan not being followed by the end-of-image marker. (Inside a scan a marker byte is always
-// escaped, so neither marker can be mistaken for picture data.)
-bool JpegCutShort(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly) || file.size() == 0) return false;
-  const uchar* data = file.map(0, file.size());
-  if (data == nullptr) return false;
-  std::string_view bytes(reinterpret_cast<const char*>(data), static_cast<std::size_t>(file.size()));
-  // The end marker lies at the end of a whole file, so the search is short for it.
-  std::size_t end = bytes.rfind("\xFF\xD9");
-  return bytes.find("\xFF\xDA", end == std::string_view::npos ? 0 : end + 2) != std::string_view::npos;
-}
-
-}  // namespace
 
 LoadedPicture ReadPicture(const QString& path) {
   QImageReader reader(path);
@@ -32,7 +14,8 @@ LoadedPicture ReadPicture(const QString& path) {
   picture.format = reader.format();
   // The reader's allocation limit refuses a header that asks for gigabytes.
   picture.image = reader.read();
-  if (picture.format == "jpeg" && !picture.image.isNull() && JpegCutShort(path)) picture.image = QImage();
+  if (picture.format == "jpeg" && !picture.image.isNull() && image::JpegCutShort(path.toStdString()))
+    picture.image = QImage();
   return picture;
 }
 

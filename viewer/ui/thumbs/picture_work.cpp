@@ -1,7 +1,6 @@
 #include "viewer/ui/thumbs/picture_work.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QImageWriter>
@@ -11,6 +10,7 @@
 #include <system_error>
 
 #include "platform/files.h"
+#include "platform/image_header.h"
 #include "viewer/ui/thumbs/grid_geometry.h"
 
 namespace rv::viewer::thumbs {
@@ -31,15 +31,6 @@ QByteArray PromisedFormat(const QString& path) {
   return {};
 }
 
-// A JPEG cut short still decodes, its missing part grey; it is known by the end-of-image
-// marker missing from its tail (a little padding after the marker is allowed).
-bool JpegIsComplete(const QString& path) {
-  constexpr qint64 kTail = 256;
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return false;
-  if (file.size() > kTail && !file.seek(file.size() - kTail)) return false;
-  return file.read(kTail).contains("\xFF\xD9");
-}
 
 // Writes picture as a JPEG at path, through a file of its own beside it that is renamed into
 // place, so that another worker or a later open never reads half a file.
@@ -79,7 +70,7 @@ QImage ReadReduced(const QString& path, int box, QSize fitInto) {
   reader.setAutoTransform(false);  // shown as stored, as the photo window shows it
   QByteArray promised = PromisedFormat(path);
   if (!promised.isEmpty() && reader.format() != promised) return {};
-  if (promised == "jpeg" && !JpegIsComplete(path)) return {};
+  if (promised == "jpeg" && image::JpegCutShort(path.toStdString())) return {};
   QSize size = reader.size();
   if (size.isEmpty() || static_cast<qint64>(size.width()) * size.height() > kMaxSourcePixels) return {};
   QSize target = box > 0 ? ReducedSize(size, box) : fitInto.isEmpty() ? size : FittedToCell(size, fitInto);
