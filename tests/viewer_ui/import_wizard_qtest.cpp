@@ -58,7 +58,7 @@ class ImportWizardTest : public QObject {
   Q_OBJECT
 
   QTemporaryDir temp_;
-  QString construction_, photoOnly_, noPhotoFile_, many_, unknown_;
+  QString construction_, photoOnly_, photoOnly05_, noPhotoFile_, many_, unknown_;
   WorkFolders made_;
 
   QString Fresh(const QString& name, const QStringList& arguments) {
@@ -88,6 +88,7 @@ class ImportWizardTest : public QObject {
     rv::widgets::InstallErrorReportWindows();
     construction_ = Fresh("construction", {"--main", "INDE_C03", "--photos", "4", "--no-images"});
     photoOnly_ = Fresh("photo-only", {"--photo", "PHOTO03", "--photos", "2", "--no-images"});
+    photoOnly05_ = Fresh("photo-only-05", {"--photo", "PHOTO05", "--photos", "2", "--no-images"});
     noPhotoFile_ = Fresh("no-photo", {"--main", "INDE_C03", "--photo", "none"});
     many_ = Fresh("many", {"--main", "INDE_C03", "--photos", "20000", "--no-images"});
     unknown_ = Fresh("unknown", {"--photo", "PHOTO09", "--photos", "2", "--no-images"});
@@ -236,16 +237,24 @@ class ImportWizardTest : public QObject {
 
   // A photo-only delivery: no management reader, the standard from the photo file or the
   // code table, the photographs read.
+  void photoOnlyDelivery_data() {
+    QTest::addColumn<QString>("delivery");
+    QTest::addColumn<QString>("standard");  // the photo file's applied standard
+    QTest::newRow("edition 03") << photoOnly_ << QStringLiteral("写真管理基準(案) 平成18年1月");
+    QTest::newRow("edition 05") << photoOnly05_ << QStringLiteral("土木202303-01");
+  }
   void photoOnlyDelivery() {
+    QFETCH(QString, delivery);
+    QFETCH(QString, standard);
     ModalAnswers answers;
     frmImportXML wizard;
     wizard.show();
-    ReadFromSourcePage(wizard, answers, photoOnly_ + "/PHOTO/PHOTO.XML");
+    ReadFromSourcePage(wizard, answers, delivery + "/PHOTO/PHOTO.XML");
     QTRY_COMPARE_WITH_TIMEOUT(wizard.CurrentPage(), ImportPage::kFinish, 60000);
     Keep(wizard);
     QCOMPARE(Log(wizard), QStringLiteral("提出データの読込みは正常に終了しました。\n\n"));
     QCOMPARE(CountRows(wizard.Result().FileName, "tPicInfo"), 2);
-    QVERIFY(!Child<QLabel>(wizard, "lblValue0")->text().isEmpty());
+    QCOMPARE(Child<QLabel>(wizard, "lblValue0")->text(), standard);
   }
 
   // The start-up file: imported without any page or box, handed back through CXMLImport.
