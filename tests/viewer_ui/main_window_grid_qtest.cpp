@@ -4,15 +4,14 @@
 // folder goes, and a delivery that is never written to.
 #include <QAccessible>
 #include <QAction>
-#include <QDirIterator>
 #include <QTest>
 #include <QToolButton>
 #include <QTreeView>
 
 #include <filesystem>
-#include <map>
 
 #include "tests/checker_ui/ui_test_support.h"
+#include "tests/viewer_db/scratch_folder.h"
 #include "tests/viewer_ui/headless_delivery.h"
 #include "viewer/ui/main/frm_main.h"
 #include "viewer/ui/models/folder_tree_model.h"
@@ -25,15 +24,6 @@ namespace {
 
 constexpr int kWaitMs = 20000;
 
-std::map<QString, QString> Snapshot(const QString& folder) {
-  std::map<QString, QString> files;
-  QDirIterator it(folder, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
-  while (it.hasNext()) {
-    QFileInfo info(it.next());
-    files[info.filePath()] = QStringLiteral("%1 %2").arg(info.size()).arg(info.lastModified().toMSecsSinceEpoch());
-  }
-  return files;
-}
 
 }  // namespace
 
@@ -77,7 +67,7 @@ class MainWindowGridTest : public QObject {
   void cleanup() { window_.reset(); }
 
   void aFolderShowsItsPicturesInEveryModeAndTheDeliveryStaysUntouched() {
-    std::map<QString, QString> before = Snapshot(delivery_);
+    std::string before = rv::db::testing::TreeSnapshot(delivery_.toStdString());
     window_ = std::make_unique<frmMain>(QStringLiteral(RV_BIN_DIR "/apps").toStdString());
     std::string folder = delivery_.toStdString();
     window_->SetImporter([folder](QWidget*, const std::string&) { return testing::ImportHeadless(folder, {}); });
@@ -129,7 +119,7 @@ class MainWindowGridTest : public QObject {
       QVERIFY(window_->CloseDeliveryCommand());
     }
     QVERIFY(!std::filesystem::exists(work));
-    QVERIFY(Snapshot(delivery_) == before);
+    QVERIFY(rv::db::testing::TreeSnapshot(delivery_.toStdString()) == before);
   }
 };
 

@@ -5,7 +5,6 @@
 // does not insert, and a delivery that is never written to.
 #include <QAccessible>
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -17,10 +16,10 @@
 
 #include <unistd.h>
 
-#include <map>
 
 #include "common/error_report.h"
 #include "tests/checker_ui/ui_test_support.h"
+#include "tests/viewer_db/scratch_folder.h"
 #include "viewer/ui/models/photo_list_model.h"
 #include "viewer/ui/thumbs/picture_work.h"
 #include "viewer/ui/thumbs/thumbnail_grid.h"
@@ -64,16 +63,6 @@ QByteArray HugeClaimingJpeg(const QString& smallJpeg, quint16 side) {
   return {};
 }
 
-// Every file below folder with its size and modification time.
-std::map<QString, QString> Snapshot(const QString& folder) {
-  std::map<QString, QString> files;
-  QDirIterator it(folder, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
-  while (it.hasNext()) {
-    QFileInfo info(it.next());
-    files[info.filePath()] = QStringLiteral("%1 %2").arg(info.size()).arg(info.lastModified().toMSecsSinceEpoch());
-  }
-  return files;
-}
 
 }  // namespace
 
@@ -367,12 +356,12 @@ class ThumbnailGridTest : public QObject {
   void cellsSayTheirTitleAndMarkAndTheDeliveryIsNeverWritten() {
     std::vector<db::PhotoRow> rows = Rows(3, 950);
     WritePhotos(rows);
-    std::map<QString, QString> before = Snapshot(QFileInfo(pic_).absolutePath() + "/..");
+    std::string before = rv::db::testing::TreeSnapshot((QFileInfo(pic_).absolutePath() + "/..").toStdString());
     for (ViewMode mode : {ViewMode::kThumbnails, ViewMode::kTwo, ViewMode::kOne}) {
       Show(rows, mode, 9000, 6000);
       QTRY_VERIFY_WITH_TIMEOUT(Drawn(1) && grid_->Idle(), kWaitMs);
     }
-    QVERIFY(Snapshot(QFileInfo(pic_).absolutePath() + "/..") == before);
+    QVERIFY(rv::db::testing::TreeSnapshot((QFileInfo(pic_).absolutePath() + "/..").toStdString()) == before);
 
     Show(rows, ViewMode::kThumbnails, 9000, 6000);
     QTRY_VERIFY_WITH_TIMEOUT(Drawn(3) && grid_->Idle(), kWaitMs);
