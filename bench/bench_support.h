@@ -42,6 +42,61 @@ inline double BestSeconds(int rounds, const std::function<void()>& work) {
   return best;
 }
 
+// What a child process spent: CPU seconds (user and system) and its peak resident size.
+struct ChildRun {
+  bool succeeded = false;
+  double cpuSeconds = 0;
+  double peakMegabytes = 0;
+};
+
+// Runs work in a child process of its own; it succeeded when work returned true and the child
+// ended normally. Each run starts from the memory a new process has, as a user's run of the
+// program does: run in the benchmark's own process, work that grows the heap past what an
+// earlier round left pays for fresh pages while smaller work reuses freed ones, and a growth
+// figure would set the one against the other. CPU time leaves out the time the scheduler gives
+// to other processes on a shared machine.
+inline ChildRun RunInChild(const std::function<bool()>& work) {
+  std::fflush(nullptr);
+  pid_t pid = fork();
+  if (pid < 0) return {};
+  if (pid == 0) _exit(work() ? 0 : 1);
+  int status = 0;
+  rusage usage{};
+  if (wait4(pid, &status, 0, &usage) != pid) return {};
+  auto seconds = [](timeval t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6; };
+  return {WIFEXITED(status) && WEXITSTATUS(status) == 0, seconds(usage.ru_utime) + seconds(usage.ru_stime),
+          static_cast<double>(usage.ru_maxrss) / 1024.0};
+}
+
+// Two measurements taken in turn, rounds times each; each returns the seconds it measured, so
+// that it can leave its set-up out. Taken in turn, a machine whose speed drifts during the run
+// slows both alike.
+struct InTurn {
+  std::vector<double> first;
+  std::vector<double> second;
+
+  double BestFirst() const { return *std::min_element(first.begin(), first.end()); }
+  double BestSecond() const { return *std::min_element(second.begin(), second.end()); }
+  // The median over the rounds of second / first. The two sides of a round ran moments apart,
+  // so a round that a busy moment slowed on one side only is outvoted by the others.
+  double MedianRatio() const {
+    std::vector<double> ratios;
+    for (std::size_t i = 0; i < first.size(); ++i) ratios.push_back(second[i] / first[i]);
+    std::sort(ratios.begin(), ratios.end());
+    std::size_t middle = ratios.size() / 2;
+    return ratios.size() % 2 ? ratios[middle] : (ratios[middle - 1] + ratios[middle]) / 2;
+  }
+};
+inline InTurn MeasureInTurn(int rounds, const std::function<double()>& first,
+                            const std::function<double()>& second) {
+  InTurn measured;
+  for (int round = 0; round < rounds; ++round) {
+    measured.first.push_back(first());
+    measured.second.push_back(second());
+  }
+  return measured;
+}
+
 // Runs deliverygen, which lies beside the benchmarks in the build tree, writing a delivery to
 // out; its own output is silenced. True when it succeeded.
 inline bool GenerateDelivery(const std::string& out, const std::vector<std::string>& options) {

@@ -23,7 +23,7 @@ constexpr int kLarge = 50000;
 constexpr int kRounds = 3;
 constexpr double kFloorCeiling = 1.5;
 constexpr double kGrowthCeiling = 5.5;
-constexpr long kMemoryCeilingMb = 300;
+constexpr double kMemoryCeilingMb = 300;
 
 // The reads no check can avoid: every listed file opened and its head read.
 void ReadHeads(const std::vector<std::string>& paths) {
@@ -71,25 +71,42 @@ int main() {
   fs::path smallFile = small / "PHOTO" / "PHOTO.XML", largeFile = large / "PHOTO" / "PHOTO.XML";
   std::vector<std::string> smallImages = ImagePaths(small / "PHOTO");
 
-  double floor = rv::bench::BestSeconds(kRounds, [&] {
-    rv::xml::Document document;
-    document.Load(smallFile.string());
-    ReadHeads(smallImages);
-  });
+  double peakMb = 0;
   bool clean = true;
-  double smallCheck = rv::bench::BestSeconds(kRounds, [&] { clean = CheckPhotos(smallFile) && clean; });
-  double largeCheck = rv::bench::BestSeconds(kRounds, [&] { clean = CheckPhotos(largeFile) && clean; });
+  auto check = [&](const fs::path& photoFile) {
+    rv::bench::ChildRun run = rv::bench::RunInChild([&] { return CheckPhotos(photoFile); });
+    clean = clean && run.succeeded;
+    peakMb = std::max(peakMb, run.peakMegabytes);
+    return run.cpuSeconds;
+  };
+  rv::bench::InTurn checks =
+      rv::bench::MeasureInTurn(kRounds, [&] { return check(smallFile); }, [&] { return check(largeFile); });
+  rv::bench::InTurn againstFloor = rv::bench::MeasureInTurn(
+      kRounds, [&] { return check(smallFile); },
+      [&] {
+        return rv::bench::RunInChild([&] {
+                 rv::xml::Document document;
+                 document.Load(smallFile.string());
+                 ReadHeads(smallImages);
+                 return true;
+               }).cpuSeconds;
+      });
   fs::remove_all(root);
 
-  long peakMb = static_cast<long>(rv::bench::PeakMegabytes());
-  double floorRatio = smallCheck / floor, growth = largeCheck / smallCheck;
+  double smallCheck = std::min(checks.BestFirst(), againstFloor.BestFirst());
+  double largeCheck = checks.BestSecond(), floor = againstFloor.BestSecond();
   std::printf("photo check of %d photos: %.1f ms; floor (parse + 64 KiB of each file): %.1f ms\n", kSmall,
               smallCheck * 1000, floor * 1000);
   std::printf("photo check of %d photos: %.1f ms\n", kLarge, largeCheck * 1000);
+  std::printf("%d/%d of each round:", kLarge, kSmall);
+  for (std::size_t round = 0; round < checks.first.size(); ++round)
+    std::printf(" %.2f", checks.second[round] / checks.first[round]);
+  std::printf("\n");
   rv::bench::Targets targets("photo_check_bench");
-  targets.AtMost("ratio check/floor at " + std::to_string(kSmall), floorRatio, kFloorCeiling);
-  targets.AtMost("ratio " + std::to_string(kLarge) + "/" + std::to_string(kSmall) + " checked", growth, kGrowthCeiling);
-  targets.AtMost("peak memory", static_cast<double>(peakMb), static_cast<double>(kMemoryCeilingMb), " MB");
+  targets.AtMost("ratio check/floor at " + std::to_string(kSmall), smallCheck / floor, kFloorCeiling);
+  targets.AtMost("ratio " + std::to_string(kLarge) + "/" + std::to_string(kSmall) + " checked", checks.MedianRatio(),
+                 kGrowthCeiling);
+  targets.AtMost("peak memory of a check", peakMb, kMemoryCeilingMb, " MB");
   targets.Require("no finding in a clean delivery", clean);
   return targets.ExitStatus();
 }

@@ -4,15 +4,14 @@
 // tPicInfoDra and tPicInfoFolder inserted again by prepared statements in one transaction.
 //
 // Prints the import against the floor at 10,000 (target at most 2), 50,000 against 10,000
-// (target at most 5.5, linear work), and the peak memory of the process after the imports
-// (target under 300 MB).
+// (target at most 5.5, linear work: the median of the rounds' ratios), and the peak memory of
+// an import (target under 300 MB). Each import and each floor runs in a child process of its
+// own and is timed by its CPU time; the two sizes are measured in turn.
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -27,28 +26,22 @@ namespace {
 
 namespace fs = std::filesystem;
 using Rows = std::vector<std::vector<std::string>>;
-
-double Seconds(const std::function<void()>& work) {
-  auto start = std::chrono::steady_clock::now();
-  work();
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
+constexpr int kRounds = 5;
 
 std::string FreshDatabase(const std::string& folder) {
   std::string work = rv::db::CreateWorkFolder(folder);
-  if (rv::db::CreateDatabase(work) != rv::db::CreateOutcome::kCreated) return {};
+  rv::bench::Require(rv::db::CreateDatabase(work) == rv::db::CreateOutcome::kCreated, "creating a database");
   return work + "/" + std::string(rv::db::kDatabaseFileName);
 }
 
-double Import(const std::string& folder, const std::string& photoFile, std::string* database) {
-  *database = FreshDatabase(folder);
-  rv::import::ImportPHOTO02 reader;
-  reader.DatabaseFile = *database;
-  reader.PhotoFile = photoFile;
-  bool imported = true;
-  double seconds = Seconds([&] { imported = reader.ImportXML(); });
-  if (!imported) std::fprintf(stderr, "import failed\n");
-  return seconds;
+// Imports photoFile into database, in a child process of its own.
+rv::bench::ChildRun Import(const std::string& photoFile, const std::string& database) {
+  return rv::bench::RunInChild([&] {
+    rv::import::ImportPHOTO02 reader;
+    reader.DatabaseFile = database;
+    reader.PhotoFile = photoFile;
+    return reader.ImportXML();
+  });
 }
 
 Rows ReadRows(rv::sql::Database& database, const std::string& table) {
@@ -61,7 +54,8 @@ Rows ReadRows(rv::sql::Database& database, const std::string& table) {
   return rows;
 }
 
-double Floor(const std::string& folder, const std::string& photoFile, const std::string& imported) {
+// The floor's work on the rows that imported holds, in a child process of its own.
+rv::bench::ChildRun Floor(const std::string& folder, const std::string& photoFile, const std::string& imported) {
   const char* const tables[] = {"tPicInfo", "tPicInfoDra", "tPicInfoFolder"};
   std::vector<Rows> rows;
   {
@@ -70,9 +64,10 @@ double Floor(const std::string& folder, const std::string& photoFile, const std:
                        "opening the imported database");
     for (const char* table : tables) rows.push_back(ReadRows(source, table));
   }
-  rv::sql::Database target;
-  rv::db::OpenWorkDatabase(target, FreshDatabase(folder), rv::sql::OpenMode::kExclusive);
-  return Seconds([&] {
+  std::string database = FreshDatabase(folder);
+  rv::bench::ChildRun run = rv::bench::RunInChild([&] {
+    rv::sql::Database target;
+    rv::db::OpenWorkDatabase(target, database, rv::sql::OpenMode::kExclusive);
     rv::xml::Document document;
     document.Load(photoFile);
     rv::sql::Transaction transaction(target);
@@ -84,12 +79,14 @@ double Floor(const std::string& folder, const std::string& photoFile, const std:
           target.Prepare("INSERT INTO " + std::string(tables[t]) + " VALUES (" + marks + ");");
       for (const std::vector<std::string>& row : rows[t]) {
         for (std::size_t c = 0; c < row.size(); ++c) insert.Bind(static_cast<int>(c + 1), row[c]);
-        rv::bench::Require(insert.Run(), "insert");
+        if (!insert.Run()) return false;
         insert.Reset();
       }
     }
-    rv::bench::Require(transaction.Commit() == rv::sql::Result::kOk, "commit");
+    return transaction.Commit() == rv::sql::Result::kOk;
   });
+  fs::remove_all(fs::path(database).parent_path());
+  return run;
 }
 
 }  // namespace
@@ -107,26 +104,46 @@ int main() {
   }
   std::string smallFile = small + "/PHOTO/PHOTO.XML", largeFile = large + "/PHOTO/PHOTO.XML";
 
-  double import10k = 1e9, import50k = 1e9, floor10k = 1e9;
-  std::string imported10k, imported50k;
-  // Rounds alternate, so that a machine busy with other work slows both sides alike.
-  for (int round = 0; round < 3; ++round) {
-    import10k = std::min(import10k, Import(folder, smallFile, &imported10k));
-    import50k = std::min(import50k, Import(folder, largeFile, &imported50k));
-  }
-  double peak = rv::bench::PeakMegabytes();
-  for (int round = 0; round < 5; ++round) {
-    import10k = std::min(import10k, Import(folder, smallFile, &imported10k));
-    floor10k = std::min(floor10k, Floor(folder, smallFile, imported10k));
-  }
+  // Each database goes once measured, so that every round writes to a machine in the same
+  // state rather than to one filling with the files of earlier rounds.
+  double peak = 0;
+  bool imported = true;
+  auto importOnce = [&](const std::string& photoFile) {
+    std::string database = FreshDatabase(folder);
+    rv::bench::ChildRun run = Import(photoFile, database);
+    fs::remove_all(fs::path(database).parent_path());
+    peak = std::max(peak, run.peakMegabytes);
+    imported = imported && run.succeeded;
+    return run.cpuSeconds;
+  };
+  rv::bench::InTurn imports = rv::bench::MeasureInTurn(
+      kRounds, [&] { return importOnce(smallFile); }, [&] { return importOnce(largeFile); });
+
+  std::string imported10k = FreshDatabase(folder);
+  imported = imported && Import(smallFile, imported10k).succeeded;
+  bool floorDone = true;
+  rv::bench::InTurn againstFloor = rv::bench::MeasureInTurn(
+      kRounds, [&] { return importOnce(smallFile); },
+      [&] {
+        rv::bench::ChildRun run = Floor(folder, smallFile, imported10k);
+        floorDone = floorDone && run.succeeded;
+        return run.cpuSeconds;
+      });
+  double import10k = std::min(imports.BestFirst(), againstFloor.BestFirst());
+  double import50k = imports.BestSecond(), floor10k = againstFloor.BestSecond();
 
   std::printf("import of 10,000 photos: %.3f s\n", import10k);
   std::printf("import of 50,000 photos: %.3f s\n", import50k);
   std::printf("floor, 10,000 (XML load and the same rows by prepared inserts): %.3f s\n", floor10k);
+  std::printf("50,000/10,000 of each round:");
+  for (std::size_t round = 0; round < imports.first.size(); ++round)
+    std::printf(" %.2f", imports.second[round] / imports.first[round]);
+  std::printf("\n");
   rv::bench::Targets targets("photo_import_bench");
   targets.AtMost("ratio import/floor at 10,000", import10k / floor10k, 2.0);
-  targets.AtMost("ratio 50,000/10,000 imported", import50k / import10k, 5.5);
-  targets.AtMost("peak memory after the imports", peak, 300, " MB");
+  targets.AtMost("ratio 50,000/10,000 imported", imports.MedianRatio(), 5.5);
+  targets.AtMost("peak memory of an import of 50,000", peak, 300, " MB");
+  targets.Require("every import and floor run succeeded", imported && floorDone);
   fs::remove_all(folder);
   return targets.ExitStatus();
 }
