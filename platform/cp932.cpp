@@ -2,8 +2,11 @@
 
 #include <iconv.h>
 
+#include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 
 namespace rv::cp932 {
@@ -11,6 +14,10 @@ namespace {
 
 constexpr std::uint16_t kNone = 0xFFFF;
 constexpr char32_t kReplacement = 0xFFFD;
+// U+FFFD as the decodeUtf8 table holds a character: EF BF BD, three bytes.
+constexpr std::uint32_t kReplacementUtf8 = 0x03BDBFEF;
+static_assert(std::endian::native == std::endian::little,
+              "decodeUtf8 entries are stored with their first byte lowest");
 
 // Both directions are tables built once from glibc's CP932 converter: a table look-up per
 // character is several times faster than an iconv call, and it lets us report the code of
@@ -18,23 +25,35 @@ constexpr char32_t kReplacement = 0xFFFD;
 struct Tables {
   std::array<std::uint16_t, 0x10000> encode;  // BMP code point -> byte or lead*256+trail
   std::array<char32_t, 0x10000> decode;       // byte or lead*256+trail -> code point, 0 none
+  // The same characters as their UTF-8 bytes, first byte lowest, with the byte count in the
+  // top byte (U+FFFD's where decode has none): decoding a file is then a look-up and a store
+  // per character.
+  std::array<std::uint32_t, 0x10000> decodeUtf8;
 };
 
-void AppendUtf8(std::string& out, char32_t cp) {
+// Writes cp in UTF-8 at out (room for four bytes); returns the end of what it wrote.
+char* PutUtf8(char* out, char32_t cp) {
   if (cp < 0x80) {
-    out += static_cast<char>(cp);
+    *out++ = static_cast<char>(cp);
   } else if (cp < 0x800) {
-    char bytes[] = {static_cast<char>(0xC0 | (cp >> 6)), static_cast<char>(0x80 | (cp & 0x3F))};
-    out.append(bytes, 2);
+    *out++ = static_cast<char>(0xC0 | (cp >> 6));
+    *out++ = static_cast<char>(0x80 | (cp & 0x3F));
   } else if (cp < 0x10000) {
-    char bytes[] = {static_cast<char>(0xE0 | (cp >> 12)), static_cast<char>(0x80 | ((cp >> 6) & 0x3F)),
-                    static_cast<char>(0x80 | (cp & 0x3F))};
-    out.append(bytes, 3);
+    *out++ = static_cast<char>(0xE0 | (cp >> 12));
+    *out++ = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    *out++ = static_cast<char>(0x80 | (cp & 0x3F));
   } else {
-    char bytes[] = {static_cast<char>(0xF0 | (cp >> 18)), static_cast<char>(0x80 | ((cp >> 12) & 0x3F)),
-                    static_cast<char>(0x80 | ((cp >> 6) & 0x3F)), static_cast<char>(0x80 | (cp & 0x3F))};
-    out.append(bytes, 4);
+    *out++ = static_cast<char>(0xF0 | (cp >> 18));
+    *out++ = static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+    *out++ = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    *out++ = static_cast<char>(0x80 | (cp & 0x3F));
   }
+  return out;
+}
+
+void AppendUtf8(std::string& out, char32_t cp) {
+  char bytes[4];
+  out.append(bytes, PutUtf8(bytes, cp));
 }
 
 std::string EncodeUtf8(char32_t cp) {
@@ -56,6 +75,17 @@ std::string Convert(iconv_t cd, const std::string& in) {
   return std::string(buffer, dst - buffer);
 }
 
+void FillDecodeUtf8(Tables& t) {
+  for (std::size_t code = 0; code < t.decode.size(); ++code) {
+    char bytes[4] = {};
+    char32_t cp = t.decode[code] || code == 0 ? t.decode[code] : kReplacement;
+    std::uint32_t count = static_cast<std::uint32_t>(PutUtf8(bytes, cp) - bytes);
+    std::uint32_t packed = count << 24;
+    for (std::uint32_t k = 0; k < count; ++k) packed |= static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[k])) << (8 * k);
+    t.decodeUtf8[code] = packed;
+  }
+}
+
 std::unique_ptr<Tables> BuildTables() {
   auto t = std::make_unique<Tables>();
   t->encode.fill(kNone);
@@ -64,6 +94,7 @@ std::unique_ptr<Tables> BuildTables() {
   iconv_t fromCp = iconv_open("UTF-8", "CP932");
   if (toCp == reinterpret_cast<iconv_t>(-1) || fromCp == reinterpret_cast<iconv_t>(-1)) {
     for (char32_t c = 0; c < 0x80; ++c) t->encode[c] = c, t->decode[c] = c;
+    FillDecodeUtf8(*t);
     return t;
   }
   for (char32_t cp = 0; cp < 0x10000; ++cp) {
@@ -90,6 +121,7 @@ std::unique_ptr<Tables> BuildTables() {
   }
   iconv_close(toCp);
   iconv_close(fromCp);
+  FillDecodeUtf8(*t);
   return t;
 }
 
@@ -176,28 +208,43 @@ void Utf8Decoder::Feed(std::string_view bytes, std::string& out) {
     AppendUtf8(out, cp ? cp : kReplacement);
     pendingLead_ = -1;
   }
+  // Decoded characters gather here and go to out a buffer at a time: in a file whose element
+  // names are Japanese, appending each character alone cost more than decoding it.
+  char buffer[512];
+  char* put = buffer;
+  auto flush = [&] {
+    out.append(buffer, put);
+    put = buffer;
+  };
   while (i < bytes.size()) {
     // ASCII runs are the common case in markup: copied whole.
     std::size_t run = i;
     while (run < bytes.size() && static_cast<unsigned char>(bytes[run]) < 0x80) ++run;
-    out.append(bytes.data() + i, run - i);
+    if (run - i <= static_cast<std::size_t>(buffer + sizeof buffer - put)) {
+      put = std::copy(bytes.data() + i, bytes.data() + run, put);
+    } else {
+      flush();
+      out.append(bytes.data() + i, run - i);
+    }
     i = run;
     if (i == bytes.size()) break;
     auto b = static_cast<unsigned char>(bytes[i]);
-    char32_t cp = 0;
-    if (IsLeadByte(b) && i + 1 == bytes.size()) {  // its trail byte comes with the next piece
-      pendingLead_ = b;
-      break;
-    }
+    std::uint32_t packed = t.decodeUtf8[b];
     if (IsLeadByte(b)) {
-      cp = t.decode[b * 256 + static_cast<unsigned char>(bytes[i + 1])];
-      i += cp ? 2 : 1;
-    } else {
-      cp = t.decode[b];
-      ++i;
+      if (i + 1 == bytes.size()) {  // its trail byte comes with the next piece
+        pendingLead_ = b;
+        break;
+      }
+      std::size_t pair = b * 256 + static_cast<unsigned char>(bytes[i + 1]);
+      // An invalid pair gives U+FFFD for the lead alone; the next byte starts a character.
+      packed = t.decode[pair] ? (++i, t.decodeUtf8[pair]) : kReplacementUtf8;
     }
-    AppendUtf8(out, cp ? cp : kReplacement);
+    ++i;
+    if (buffer + sizeof buffer - put < 4) flush();
+    std::memcpy(put, &packed, 4);  // the byte after the character's is overwritten next
+    put += packed >> 24;
   }
+  flush();
 }
 
 void Utf8Decoder::Finish(std::string& out) {

@@ -1,6 +1,7 @@
 #include "platform/cp932.h"
 
 #include <gtest/gtest.h>
+#include <iconv.h>
 
 namespace rv::cp932 {
 namespace {
@@ -50,6 +51,40 @@ TEST(CodePage932, DecodingInPiecesEqualsDecodingWhole) {
     decoder.Finish(out);
     EXPECT_EQ(out, whole) << "pieces of " << piece;
   }
+}
+
+// The system's converter, whole input or nothing: the reference the decoder must agree with.
+std::string SystemToUtf8(const std::string& bytes) {
+  iconv_t cd = iconv_open("UTF-8", "CP932");
+  if (cd == reinterpret_cast<iconv_t>(-1)) return {};
+  std::string out(bytes.size() * 3 + 4, '\0');
+  char* src = const_cast<char*>(bytes.data());
+  char* dst = out.data();
+  std::size_t srcLeft = bytes.size(), dstLeft = out.size();
+  bool whole = iconv(cd, &src, &srcLeft, &dst, &dstLeft) != static_cast<std::size_t>(-1) && srcLeft == 0;
+  iconv_close(cd);
+  return whole ? out.substr(0, out.size() - dstLeft) : std::string();
+}
+
+TEST(CodePage932, DecodesEveryCharacterAsTheSystemConverterDoes) {
+  std::string all;  // every character the system converts, single bytes and pairs, in one text
+  for (int lead = 0x01; lead <= 0xFC; ++lead) {
+    std::vector<std::string> inputs;
+    if ((lead >= 0x81 && lead <= 0x9F) || lead >= 0xE0) {
+      for (int trail = 0x40; trail <= 0xFC; ++trail) inputs.push_back({static_cast<char>(lead), static_cast<char>(trail)});
+    } else {
+      inputs.push_back(std::string(1, static_cast<char>(lead)));
+    }
+    for (const std::string& input : inputs) {
+      std::string expected = SystemToUtf8(input);
+      if (expected.empty()) continue;
+      EXPECT_EQ(ToUtf8(input), expected) << std::hex << static_cast<unsigned char>(input[0]) + 0;
+      all += input;
+    }
+  }
+  ASSERT_GT(all.size(), 15000u);
+  // Far longer than the decoder's buffer, so that every way a character meets its end is met.
+  EXPECT_EQ(ToUtf8(all), SystemToUtf8(all));
 }
 
 TEST(CodePage932, TruncateNeverSplitsADoubleByteCharacter) {
