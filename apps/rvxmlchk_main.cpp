@@ -2,6 +2,7 @@
 #include <QApplication>
 
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
 
 #include "apps/command_line.h"
@@ -44,6 +45,14 @@ int Report(const rv::apps::CommandLine& line, const std::string& out) {
                                      format == "json" ? rv::check::ReportFormat::kJson
                                                       : rv::check::ReportFormat::kText,
                                      rv::console::StandardErrorIsTerminal()};
+  // Freeing the records of a large delivery one by one took a few per cent of the run; the
+  // system takes the whole process back at once.
+  request.finished = [](int status) {
+    std::cout.flush();
+    std::cerr.flush();
+    std::fflush(nullptr);
+    std::_Exit(status);
+  };
   return rv::check::RunHeadlessCheck(request, std::cerr);
 }
 

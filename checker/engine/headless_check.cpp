@@ -123,11 +123,11 @@ int RunHeadlessCheck(const HeadlessRequest& request, std::ostream& errors) {
     errors << "RVXMLCHK: " << request.out << ": the report could not be written\n";
     return 2;
   }
-  if (!header.checked) {
+  if (!header.checked)
     errors << "RVXMLCHK: " << request.path << ": no check was made: " << header.reason << "\n";
-    return 2;
-  }
-  return findings.Count() == 0 ? 0 : 1;
+  int status = !header.checked ? 2 : findings.Count() == 0 ? 0 : 1;
+  if (request.finished) request.finished(status);
+  return status;
 }
 
 }  // namespace rv::check

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <iosfwd>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,6 +21,9 @@ struct HeadlessRequest {
   std::string out;     // report file; "-" is standard output
   ReportFormat format = ReportFormat::kJson;
   bool showProgress = false;  // progress lines on the error stream
+  // Called with the exit status once the report is written, while the check's results are
+  // still held: a program may end its process there rather than free them one by one.
+  std::function<void(int status)> finished;
 };
 
 // The exit status: 0 no finding, 1 some finding, 2 no run could be made (the reason is

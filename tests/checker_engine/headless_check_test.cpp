@@ -132,6 +132,25 @@ TEST_F(HeadlessCheck, ReportsTheDetectedFilesAndCodes) {
       << json;
 }
 
+// A program may end its process in the hook: the report must be whole by then, and the hook
+// told the status the run returns.
+TEST_F(HeadlessCheck, TheFinishedHookComesAfterTheReportWithTheExitStatus) {
+  fs::path delivery = Generate("c03", "--main INDE_C03 --fault missing-item");
+  fs::path out = root_ / "report.json";
+  HeadlessRequest request{delivery.string(), out.string(), ReportFormat::kJson, false};
+  int told = -1;
+  std::string reportWhenTold;
+  request.finished = [&](int status) {
+    told = status;
+    reportWhenTold = ReadAll(out);
+  };
+  int status = RunHeadlessCheck(request, errors_);
+  EXPECT_EQ(status, 1);
+  EXPECT_EQ(told, status);
+  EXPECT_EQ(reportWhenTold, ReadAll(out));
+  EXPECT_NE(reportWhenTold.find("写真タイトルを記入して下さい。"), std::string::npos) << reportWhenTold;
+}
+
 // One switch as stored (nothing stored: "") and one fault of a generated delivery: whether the
 // headless check reports the line. Each switch is one the settings window shows locked or free
 // for that standard; a locked one keeps the standard's value whatever is stored.
