@@ -4,9 +4,10 @@
 //   --report  against `xmllint --noout` plus a stat of every file of the photo folder
 //   --import  against `xmllint --noout` plus the SQLite shell inserting the imported rows in
 //             one transaction
-// Each figure is the best of a few alternating rounds of the CPU time (user + system) of the
-// child process, the measure least disturbed by a shared machine; the wall time is printed
-// beside it. Peak memory is the child's peak resident size.
+// Each figure is the best of a few rounds of the CPU time (user + system) of the child
+// process, the measure least disturbed by a shared machine; each round measures every program
+// and floor at every size in turn. The wall time is printed beside it. Peak memory is the
+// child's peak resident size.
 //
 // Usage: scale_bench DIR [ROUNDS]   (DIR holds d10000, d50000 and d200000)
 #include <spawn.h>
@@ -78,17 +79,29 @@ Run Spawn(const std::vector<std::string>& words, int okStatusUpTo = 0, const std
   return run;
 }
 
-// The stat of every file in the photo folder, timed in this process.
-Run StatAll(const std::vector<std::string>& paths) {
+// The stat of every file under folder, timed in this process. The paths are listed a batch at
+// a time outside the timing, so that this process stays small: a spawned program's peak
+// resident size counts the memory of the process that spawned it.
+Run StatAll(const fs::path& folder) {
   Run run;
-  rusage before{}, after{};
-  getrusage(RUSAGE_SELF, &before);
-  auto start = std::chrono::steady_clock::now();
-  struct stat info {};
-  for (const std::string& path : paths) run.ok = stat(path.c_str(), &info) == 0 && run.ok;
-  run.wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  getrusage(RUSAGE_SELF, &after);
-  run.cpu = Seconds(after.ru_utime) + Seconds(after.ru_stime) - Seconds(before.ru_utime) - Seconds(before.ru_stime);
+  run.cpu = run.wall = 0;
+  std::vector<std::string> batch;
+  auto statBatch = [&] {
+    rusage before{}, after{};
+    getrusage(RUSAGE_SELF, &before);
+    auto start = std::chrono::steady_clock::now();
+    struct stat info {};
+    for (const std::string& path : batch) run.ok = stat(path.c_str(), &info) == 0 && run.ok;
+    run.wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    getrusage(RUSAGE_SELF, &after);
+    run.cpu += Seconds(after.ru_utime) + Seconds(after.ru_stime) - Seconds(before.ru_utime) - Seconds(before.ru_stime);
+    batch.clear();
+  };
+  for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+    if (entry.is_regular_file()) batch.push_back(entry.path().string());
+    if (batch.size() == 4096) statBatch();
+  }
+  statBatch();
   return run;
 }
 
@@ -101,6 +114,10 @@ struct Figures {
   Run ReportFloor() const { return Sum(lint, stats); }
   Run ImportFloor() const { return Sum(lint, sqlite); }
 };
+
+std::vector<std::string> ImportWords(const std::string& viewer, const fs::path& delivery, const std::string& database) {
+  return {viewer, "--import", delivery.string(), "--database", database, "--force"};
+}
 
 void Print(const char* what, int photos, const Run& ours, const Run& floor) {
   std::printf("%-7s %7d photos: %7.2f s CPU (%6.2f s wall, peak %6.0f MB); floor %7.2f s CPU (%6.2f s wall)\n",
@@ -125,42 +142,59 @@ int main(int argc, char** argv) {
   setenv("XDG_CONFIG_HOME", (scratch / "config").c_str(), 1);
 
   rv::bench::Targets targets("scale_bench");
-  std::map<int, Figures> figures;
+  // What each size's rounds run on: its files, and the rows the floor inserts, which are the
+  // ones the import stores.
+  struct Size {
+    int photos = 0;
+    fs::path delivery, photoFile;
+    std::string database, floorDatabase, dump;
+    Figures figures;
+  };
+  std::vector<Size> sizes;
   for (int photos : kSizes) {
-    fs::path delivery = dir / ("d" + std::to_string(photos));
-    fs::path photoFile = delivery / "PHOTO" / "PHOTO.XML";
-    if (!fs::exists(photoFile)) {
-      std::fprintf(stderr, "scale_bench: %s missing; skipped\n", photoFile.c_str());
+    Size size;
+    size.photos = photos;
+    size.delivery = dir / ("d" + std::to_string(photos));
+    size.photoFile = size.delivery / "PHOTO" / "PHOTO.XML";
+    if (!fs::exists(size.photoFile)) {
+      std::fprintf(stderr, "scale_bench: %s missing; skipped\n", size.photoFile.c_str());
       continue;
     }
-    std::vector<std::string> files;
-    for (const auto& entry : fs::recursive_directory_iterator(delivery / "PHOTO"))
-      if (entry.is_regular_file()) files.push_back(entry.path().string());
-    std::string database = (scratch / "import.db").string();
-    std::string floorDatabase = (scratch / "floor.db").string();
-    std::string dump = (scratch / "rows.sql").string();
-
-    Figures f;
-    std::vector<std::string> importWords = {viewer, "--import", delivery.string(), "--database", database, "--force"};
-    // The rows the floor inserts are the ones the import stores.
-    Run first = Spawn(importWords);
-    targets.Require("import of " + std::to_string(photos) + " photos", first.ok);
-    Spawn({"sh", "-c", "sqlite3 '" + database + "' .dump > '" + dump + "'"});
-    for (int round = 0; round < rounds; ++round) {  // alternating, so both sides see the same machine
-      f.lint.Add(Spawn({"xmllint", "--noout", photoFile.string()}));
-      f.detect.Add(Spawn({checker, "--detect", delivery.string()}));
-      f.stats.Add(StatAll(files));
-      f.report.Add(Spawn({checker, "--report", "/dev/null", delivery.string()}, 1));
-      fs::remove(floorDatabase);
-      f.sqlite.Add(Spawn({"sqlite3", floorDatabase}, 0, dump));
-      f.import.Add(Spawn(importWords));
+    std::string name = std::to_string(photos);
+    size.database = (scratch / ("import" + name + ".db")).string();
+    size.floorDatabase = (scratch / ("floor" + name + ".db")).string();
+    size.dump = (scratch / ("rows" + name + ".sql")).string();
+    Run first = Spawn(ImportWords(viewer, size.delivery, size.database));
+    targets.Require("import of " + name + " photos", first.ok);
+    Spawn({"sh", "-c", "sqlite3 '" + size.database + "' .dump > '" + size.dump + "'"});
+    sizes.push_back(std::move(size));
+  }
+  // Each round measures every size, so that the figures of two sizes, whose ratio is the
+  // growth, come from moments as close as those of a program and its floor: a machine whose
+  // speed drifts over the minutes of a run would otherwise set one size's slow moment against
+  // another's fast one.
+  for (int round = 0; round < rounds; ++round) {
+    for (Size& size : sizes) {
+      Figures& f = size.figures;
+      f.lint.Add(Spawn({"xmllint", "--noout", size.photoFile.string()}));
+      f.detect.Add(Spawn({checker, "--detect", size.delivery.string()}));
+      f.stats.Add(StatAll(size.delivery / "PHOTO"));
+      f.report.Add(Spawn({checker, "--report", "/dev/null", size.delivery.string()}, 1));
+      fs::remove(size.floorDatabase);
+      f.sqlite.Add(Spawn({"sqlite3", size.floorDatabase}, 0, size.dump));
+      f.import.Add(Spawn(ImportWords(viewer, size.delivery, size.database)));
     }
-    targets.Require("floors of " + std::to_string(photos) + " photos", f.lint.ok && f.stats.ok && f.sqlite.ok);
-    targets.Require("detection and report of " + std::to_string(photos) + " photos", f.detect.ok && f.report.ok);
-    Print("detect", photos, f.detect, f.lint);
-    Print("report", photos, f.report, f.ReportFloor());
-    Print("import", photos, f.import, f.ImportFloor());
-    figures[photos] = f;
+  }
+  std::map<int, Figures> figures;
+  for (const Size& size : sizes) {
+    const Figures& f = size.figures;
+    std::string name = std::to_string(size.photos);
+    targets.Require("floors of " + name + " photos", f.lint.ok && f.stats.ok && f.sqlite.ok);
+    targets.Require("detection and report of " + name + " photos", f.detect.ok && f.report.ok);
+    Print("detect", size.photos, f.detect, f.lint);
+    Print("report", size.photos, f.report, f.ReportFloor());
+    Print("import", size.photos, f.import, f.ImportFloor());
+    figures[size.photos] = f;
   }
   fs::remove_all(scratch);
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <type_traits>
 
 #include "platform/cp932.h"
 #include "platform/files.h"
@@ -137,6 +138,54 @@ bool HoldsNul(const std::string& path, ParseError& error) {
 }
 
 bool IsBlankText(xmlTextReaderPtr reader) { return guards::IsBlank(xmlTextReaderConstValue(reader)); }
+
+// What the quick pass keeps beside its parse. libxml2's tree-building handlers raise errors
+// of their own where the parser does not: for an xml:id value, for an ID repeated in an
+// attribute that the internal subset declares, and for a text node past the tree's length
+// limit. The quick pass builds no tree, so it notes where those could arise and leaves the
+// judgement to a pass that builds one.
+struct QuickPass {
+  guards::ParseState state;  // first, so that the context's pointer to it leads here too
+  bool unsure = false;
+  std::size_t textRun = 0;
+
+  static QuickPass& Of(void* ctx) {
+    auto* state = static_cast<guards::ParseState*>(static_cast<xmlParserCtxtPtr>(ctx)->_private);
+    return *reinterpret_cast<QuickPass*>(state);
+  }
+  void Unsure(void* ctx) {
+    unsure = true;
+    // A context that parses entity content is left to end by itself, as on an error.
+    if (ctx == state.document) xmlStopParser(state.document);
+  }
+};
+static_assert(std::is_standard_layout_v<QuickPass>);
+
+// Text longer than this in one run is left to the full pass; the tree's own limit is ten times
+// as long.
+constexpr std::size_t kQuickTextRun = 1 << 20;
+
+void QuickStartElement(void* ctx, const xmlChar*, const xmlChar*, const xmlChar*, int, const xmlChar**,
+                       int attributeCount, int, const xmlChar** attributes) {
+  QuickPass& pass = QuickPass::Of(ctx);
+  pass.textRun = 0;
+  xmlDocPtr doc = pass.state.document->myDoc;
+  if (doc && doc->intSubset && doc->intSubset->attributes) return pass.Unsure(ctx);
+  // Each attribute is five pointers: local name, prefix, URI, value and value end.
+  for (int i = 0; i < attributeCount; ++i) {
+    const xmlChar* prefix = attributes[5 * i + 1];
+    if (prefix && xmlStrEqual(prefix, BAD_CAST "xml") && xmlStrEqual(attributes[5 * i], BAD_CAST "id"))
+      return pass.Unsure(ctx);
+  }
+}
+
+void QuickEndElement(void* ctx, const xmlChar*, const xmlChar*, const xmlChar*) { QuickPass::Of(ctx).textRun = 0; }
+
+void QuickText(void* ctx, const xmlChar*, int length) {
+  QuickPass& pass = QuickPass::Of(ctx);
+  pass.textRun += static_cast<std::size_t>(length);
+  if (pass.textRun > kQuickTextRun) pass.Unsure(ctx);
+}
 
 }  // namespace
 
@@ -271,6 +320,34 @@ Node ChildStream::Next() {
   }
   finished_ = true;
   return {};
+}
+
+std::optional<bool> ChildStream::WellFormedQuickly() const {
+  if (path_.empty()) return std::nullopt;
+  Input input;
+  if (!input.text.Open(path_)) return std::nullopt;
+  xmlParserCtxtPtr ctxt = xmlNewParserCtxt();
+  if (!ctxt) return std::nullopt;
+  ParseError error;
+  QuickPass pass{{&error, ctxt->sax->entityDecl, ctxt}};
+  // The document type and entities keep libxml2's own handlers, on which the judgement of
+  // references rests; the content builds nothing.
+  xmlSAXHandlerPtr sax = ctxt->sax;
+  sax->startElementNs = QuickStartElement;
+  sax->endElementNs = QuickEndElement;
+  sax->characters = sax->ignorableWhitespace = sax->cdataBlock = QuickText;
+  sax->comment = nullptr;
+  sax->processingInstruction = nullptr;
+  sax->reference = nullptr;
+  guards::Guard(ctxt, pass.state);
+  bool converted = input.text.Converted();
+  xmlDocPtr doc = xmlCtxtReadIO(ctxt, &Input::Read, nullptr, &input, nullptr, converted ? "UTF-8" : nullptr,
+                                guards::kParseOptions | (converted ? XML_PARSE_IGNORE_ENC : 0));
+  bool formed = doc && ctxt->wellFormed && error.errorCode == 0;
+  if (doc) xmlFreeDoc(doc);
+  xmlFreeParserCtxt(ctxt);
+  if (pass.unsure) return std::nullopt;
+  return formed;
 }
 
 }  // namespace rv::xml

@@ -46,6 +46,11 @@ class ChildStream {
   std::size_t childCount();
   // The next child of the root with its whole subtree, or a null node at the end.
   Node Next();
+  // Whether the whole file is well formed, learned by a pass of its own that builds no node:
+  // much quicker than handing out the rest, for a caller that wants nothing more of it.
+  // Nullopt where a pass without nodes could judge otherwise than one with them; then ask
+  // Next to the end.
+  std::optional<bool> WellFormedQuickly() const;
 
  private:
   class Input;

@@ -76,9 +76,14 @@ std::optional<FileHeaders> StreamFile(const std::optional<std::string>& path,
   // The root is read before its children: the reader may free it as it moves on.
   FileHeaders headers{ReadHeader(stream.documentType()),
                       ReadDeclared(stream.documentType(), stream.root())};
-  bool wanted = true;
-  for (xml::Node child = stream.Next(); child; child = stream.Next())
-    if (wanted) wanted = probe(child);
+  xml::Node child = stream.Next();
+  for (bool wanted = true; child && wanted; child = stream.Next()) wanted = probe(child);
+  // Past what the probe wants, only whether the file is well formed matters: a pass that
+  // builds no node learns it in about half the time of handing out the rest.
+  if (child) {
+    if (std::optional<bool> formed = stream.WellFormedQuickly()) return *formed ? std::optional(headers) : std::nullopt;
+    while (stream.Next()) {}
+  }
   if (stream.parseError().errorCode != 0) return std::nullopt;
   return headers;
 }

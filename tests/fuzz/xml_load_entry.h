@@ -3,6 +3,7 @@
 // which must agree with the whole document.
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "platform/xml_stream.h"
@@ -42,6 +43,11 @@ inline void StreamLikeDocument(std::string_view input, const xml::Document& docu
     ExpectReported(stream.parseError());
     return;
   }
+  // The quick judgement of the whole file, where it gives one, is the stream's own.
+  std::optional<bool> quick = stream.WellFormedQuickly();
+  auto expectQuickAgrees = [&] {
+    if (quick && *quick != (stream.parseError().errorCode == 0)) Fail("quick pass and stream disagree");
+  };
   xml::NodeList children = document.documentElement().childNodes();
   std::size_t handedOut = 0;
   for (xml::Node child = stream.Next(); child; child = stream.Next(), ++handedOut) {
@@ -51,6 +57,7 @@ inline void StreamLikeDocument(std::string_view input, const xml::Document& docu
     if (handedOut < children.size() && child.nodeName() != children[handedOut].nodeName())
       Fail("stream and document disagree on a child");
   }
+  expectQuickAgrees();
   if (stream.parseError().errorCode != 0) {
     ExpectReported(stream.parseError());
     return;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <filesystem>
 #include <fstream>
 
@@ -99,6 +101,42 @@ TEST(ChildStream, ALargeShiftJisFileReadsAsTheDocumentDoes) {
   EXPECT_EQ(streamed, expected);
   EXPECT_EQ(stream.FractionRead(), 1.0);
   std::filesystem::remove(path);
+}
+
+// A file whose content comes after more children than the stream reads on opening.
+std::string Late(const std::string& content, const std::string& documentType = "") {
+  std::string xml = documentType + "<r>";
+  for (int i = 0; i < 8000; ++i) xml += "<a>" + std::to_string(i) + "</a>\n";
+  return xml + content + "</r>\n";
+}
+
+// The quick judgement of the whole file agrees with handing out every child, or declines
+// where a pass without nodes could judge otherwise.
+TEST(ChildStream, TheQuickJudgementAgreesWithTheStreamOrDeclines) {
+  struct Case {
+    const char* what;
+    std::string xml;
+    std::optional<bool> quick;
+  } cases[] = {
+      {"sound, in Shift_JIS", LargeShiftJisFile("</photodata>\n"), true},
+      {"broken far into the file", LargeShiftJisFile(cp932::FromUtf8("<写真情報></photodata>\n")), false},
+      {"junk after the root", LargeShiftJisFile("</photodata>\n<b/>"), false},
+      {"an undeclared entity", Late("<a>&nope;</a>"), false},
+      {"a declared entity", Late("<a>&e;</a>", "<!DOCTYPE r [<!ENTITY e \"<b/>\">]>"), true},
+      {"an xml:id, which a tree would judge", Late("<a xml:id=\"1x\"/>"), std::nullopt},
+      {"attributes the internal subset declares", Late("<a i=\"x\"/><a i=\"x\"/>", "<!DOCTYPE r [<!ATTLIST a i ID #IMPLIED>]>"),
+       std::nullopt},
+      {"a text longer than the quick pass follows", Late("<a>" + std::string(2 << 20, 'x') + "</a>"), std::nullopt},
+  };
+  for (const Case& c : cases) {
+    std::string path = WriteTemp(c.xml);
+    ChildStream stream;
+    ASSERT_TRUE(stream.Open(path)) << c.what;
+    EXPECT_EQ(stream.WellFormedQuickly(), c.quick) << c.what;
+    while (stream.Next()) {}
+    if (c.quick) EXPECT_EQ(stream.parseError().errorCode == 0, *c.quick) << c.what;
+    std::filesystem::remove(path);
+  }
 }
 
 // A fault far into the file is reported as the document reports it: code, line, position and
