@@ -13,6 +13,7 @@
 #include "tests/checker_ui/ui_test_support.h"
 #include "tests/viewer_db/scratch_folder.h"
 #include "tests/viewer_ui/headless_delivery.h"
+#include "tests/viewer_ui/main_window_testing.h"
 #include "viewer/ui/main/frm_main.h"
 #include "viewer/ui/models/folder_tree_model.h"
 #include "viewer/ui/models/photo_list_model.h"
@@ -68,9 +69,7 @@ class MainWindowGridTest : public QObject {
 
   void aFolderShowsItsPicturesInEveryModeAndTheDeliveryStaysUntouched() {
     std::string before = rv::db::testing::TreeSnapshot(delivery_.toStdString());
-    window_ = std::make_unique<frmMain>(QStringLiteral(RV_BIN_DIR "/apps").toStdString());
-    std::string folder = delivery_.toStdString();
-    window_->SetImporter([folder](QWidget*, const std::string&) { return testing::ImportHeadless(folder, {}); });
+    window_ = testing::MainWindowOver(delivery_);
     window_->resize(1000, 700);
     window_->show();
     QTRY_VERIFY(window_->Delivery().IsOpen());

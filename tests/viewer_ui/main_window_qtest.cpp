@@ -17,6 +17,7 @@
 #include "common/detection/standard_version.h"
 #include "tests/checker_ui/ui_test_support.h"
 #include "tests/viewer_ui/headless_delivery.h"
+#include "tests/viewer_ui/main_window_testing.h"
 #include "viewer/db/photo_database.h"
 #include "viewer/db/photo_folders.h"
 #include "viewer/db/queries.h"
@@ -61,25 +62,12 @@ class MainWindowTest : public QObject {
 
   // A fresh window over the delivery, opened as at the first activation.
   void Open(const Adjust& adjust = {}) {
-    window_ = std::make_unique<frmMain>(QStringLiteral(RV_BIN_DIR "/apps").toStdString());
-    std::string folder = delivery_.toStdString();
-    window_->SetImporter([folder, adjust](QWidget*, const std::string&) { return ImportHeadless(folder, adjust); });
+    window_ = testing::MainWindowOver(delivery_, adjust);
     window_->show();
     QTRY_VERIFY(window_->Delivery().IsOpen());
   }
 
-  QModelIndex Node(const QStringList& path) {
-    FolderTreeModel* model = window_->TreeModel();
-    QModelIndex node = model->RootIndex();
-    for (const QString& name : path) {
-      QModelIndex next;
-      for (int row = 0; row < model->rowCount(node); ++row)
-        if (model->index(row, 0, node).data().toString() == name) next = model->index(row, 0, node);
-      if (!next.isValid()) return {};
-      node = next;
-    }
-    return node;
-  }
+  QModelIndex Node(const QStringList& path) { return testing::TreeNode(*window_->TreeModel(), path); }
   QModelIndex Leaf(int folder) {
     static const char* const kWorkTypes[] = {"道路土工", "舗装工", "排水構造物工"};
     return Node({"工事", "施工状況写真", kWorkTypes[folder], "掘削工1", QStringLiteral("土砂掘削%1").arg(folder + 1)});

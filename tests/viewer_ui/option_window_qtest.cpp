@@ -22,6 +22,7 @@
 #include "platform/settings.h"
 #include "tests/checker_ui/ui_test_support.h"
 #include "tests/viewer_ui/headless_delivery.h"
+#include "tests/viewer_ui/main_window_testing.h"
 #include "viewer/ui/main/frm_main.h"
 #include "viewer/ui/main/viewer_settings.h"
 #include "viewer/ui/options/frm_option.h"
@@ -356,9 +357,8 @@ class OptionWindowTest : public QObject {
   void mainWindowShowsNewColumnsAndThePhotoWindowNewFonts() {
     QString delivery = temp_.filePath(QStringLiteral("納品"));
     QVERIFY(testing::Generate(delivery, {"--main", "INDE_C03", "--photos", "4", "--folders", "1", "--seed", "3"}));
-    frmMain window(QStringLiteral(RV_BIN_DIR "/apps").toStdString());
-    std::string folder = delivery.toStdString();
-    window.SetImporter([folder](QWidget*, const std::string&) { return testing::ImportHeadless(folder, {}); });
+    std::unique_ptr<frmMain> owned = testing::MainWindowOver(delivery);
+    frmMain& window = *owned;
     window.show();
     QTRY_VERIFY(window.Delivery().IsOpen());
     window.Command("IDM_PICINFO")->trigger();

@@ -20,6 +20,7 @@
 #include "tests/checker_ui/ui_test_support.h"
 #include "tests/viewer_db/scratch_folder.h"
 #include "tests/viewer_ui/headless_delivery.h"
+#include "tests/viewer_ui/main_window_testing.h"
 #include "viewer/db/queries.h"
 #include "viewer/import/reading_sequence.h"
 #include "viewer/ui/main/frm_main.h"
@@ -80,20 +81,11 @@ class PhotoWindowTest : public QObject {
   frmPicInfo* window_ = nullptr;
 
   void Open() {
-    main_ = std::make_unique<frmMain>(std::string());
-    std::string folder = delivery_.toStdString();
-    main_->SetImporter([folder](QWidget*, const std::string&) { return testing::ImportHeadless(folder, {}); });
+    main_ = testing::MainWindowOver(delivery_, {}, std::string());
     main_->show();
     QTRY_VERIFY(main_->Delivery().IsOpen());
-    FolderTreeModel* model = main_->TreeModel();
-    QModelIndex node = model->RootIndex();
-    for (const char* name : {"工事", "施工状況写真", "道路土工", "掘削工1", "土砂掘削1"}) {
-      QModelIndex next;
-      for (int row = 0; row < model->rowCount(node); ++row)
-        if (model->index(row, 0, node).data().toString() == QString::fromUtf8(name)) next = model->index(row, 0, node);
-      QVERIFY2(next.isValid(), name);
-      node = next;
-    }
+    QModelIndex node = testing::TreeNode(*main_->TreeModel(), {"工事", "施工状況写真", "道路土工", "掘削工1", "土砂掘削1"});
+    QVERIFY(node.isValid());
     main_->SelectNode(node);
     QVERIFY(main_->PhotoModel()->rowCount() >= 3);
     window_ = main_->PhotoWindow();

@@ -18,6 +18,7 @@
 
 #include "tests/checker_ui/ui_test_support.h"
 #include "tests/viewer_ui/headless_delivery.h"
+#include "tests/viewer_ui/main_window_testing.h"
 #include "viewer/ui/main/frm_main.h"
 #include "viewer/ui/models/page_strip_model.h"
 #include "viewer/ui/models/photo_list_model.h"
@@ -69,10 +70,7 @@ class SearchPanelTest : public QObject {
   SearchPanel* panel_ = nullptr;
 
   void Open(const testing::Adjust& adjust) {
-    window_ = std::make_unique<frmMain>(std::string());
-    std::string folder = delivery_.toStdString();
-    window_->SetImporter(
-        [folder, adjust](QWidget*, const std::string&) { return testing::ImportHeadless(folder, adjust); });
+    window_ = testing::MainWindowOver(delivery_, adjust, std::string());
     window_->resize(1100, 800);
     window_->show();
     QTRY_VERIFY(window_->Delivery().IsOpen());

@@ -20,6 +20,7 @@
 #include "platform/files.h"
 #include "tests/checker_ui/ui_test_support.h"
 #include "tests/viewer_ui/headless_delivery.h"
+#include "tests/viewer_ui/main_window_testing.h"
 #include "viewer/db/check_data.h"
 #include "viewer/db/display_items.h"
 #include "viewer/db/photo_folders.h"
@@ -72,26 +73,13 @@ class ViewCheckTest : public QObject {
   std::unique_ptr<frmMain> window_;
 
   void Open(const Adjust& adjust = {}) {
-    window_ = std::make_unique<frmMain>(QStringLiteral(RV_BIN_DIR "/apps").toStdString());
-    std::string folder = delivery_.toStdString();
-    window_->SetImporter([folder, adjust](QWidget*, const std::string&) { return testing::ImportHeadless(folder, adjust); });
+    window_ = testing::MainWindowOver(delivery_, adjust);
     window_->resize(1000, 700);
     window_->show();
     QTRY_VERIFY(window_->Delivery().IsOpen());
   }
 
-  QModelIndex Node(const QStringList& path) {
-    FolderTreeModel* model = window_->TreeModel();
-    QModelIndex node = model->RootIndex();
-    for (const QString& name : path) {
-      QModelIndex next;
-      for (int row = 0; row < model->rowCount(node); ++row)
-        if (model->index(row, 0, node).data().toString() == name) next = model->index(row, 0, node);
-      if (!next.isValid()) return {};
-      node = next;
-    }
-    return node;
-  }
+  QModelIndex Node(const QStringList& path) { return testing::TreeNode(*window_->TreeModel(), path); }
   // The detail folder of the generator's folder i (0 to 2) and the work kind above it.
   QStringList KindPath(int folder) {
     static const char* const kWorkTypes[] = {"道路土工", "舗装工", "排水構造物工"};
