@@ -247,6 +247,10 @@ void Utf8Decoder::Feed(std::string_view bytes, std::string& out) {
   flush();
 }
 
+bool IsPair(unsigned char first, unsigned char second) {
+  return IsLeadByte(first) && tables().decode[first * 256 + second] != 0;
+}
+
 void Utf8Decoder::Finish(std::string& out) {
   if (pendingLead_ < 0) return;
   char32_t cp = tables().decode[pendingLead_];

@@ -40,6 +40,9 @@ int CharCode(char32_t ch);
 std::u32string ToCodePoints(std::string_view utf8);
 // UTF-8 of Unicode characters.
 std::string FromCodePoints(std::u32string_view chars);
+// Whether two bytes of code page 932 text are one double-byte character, as decoding takes
+// them; else the first is a character of its own and the second starts the next.
+bool IsPair(unsigned char first, unsigned char second);
 // Cuts a UTF-8 text to at most maxBytes bytes of code page 932 without splitting a
 // character.
 std::string TruncateToBytes(std::string_view utf8, std::size_t maxBytes);

@@ -1,5 +1,9 @@
 #include "platform/xml_markup.h"
 
+#include <algorithm>
+
+#include "platform/cp932.h"
+
 namespace rv::xml {
 
 void RootChildCounter::Feed(std::string_view piece, bool last) {
@@ -63,14 +67,45 @@ bool RootChildCounter::SkipPast(std::string_view end) {
   return true;
 }
 
+bool RootChildCounter::PairAt(std::size_t k) const {
+  return codePage932_ && static_cast<unsigned char>(text_[k]) >= 0x81 && k + 1 < text_.size() &&
+         cp932::IsPair(static_cast<unsigned char>(text_[k]), static_cast<unsigned char>(text_[k + 1]));
+}
+
+// "]]>" may start inside a double-byte character of code page 932, so the scan goes a
+// character at a time there.
+bool RootChildCounter::SkipPastCdataEnd() {
+  if (!codePage932_) return SkipPast("]]>");
+  for (std::size_t k = at_ + 9; k < text_.size(); ++k) {
+    if (PairAt(k)) {
+      ++k;
+    } else if (text_.compare(k, 3, "]]>") == 0) {
+      at_ = k + 3;
+      return true;
+    }
+  }
+  return false;
+}
+
 // Skips to the '>' that closes the markup at at_, passing over quoted values and, in a
 // document type declaration, the bracketed internal subset.
 bool RootChildCounter::SkipTag() {
+  // Most tags hold no quote and no bracket: they end at the first '>', a byte that no
+  // double-byte character holds either.
+  std::size_t close = text_.find('>', at_ + 1);
+  if (close == std::string::npos) return false;
+  auto plain = [](char c) { return c != '"' && c != '\'' && c != '[' && c != ']'; };
+  if (std::all_of(text_.begin() + static_cast<std::ptrdiff_t>(at_) + 1, text_.begin() + static_cast<std::ptrdiff_t>(close), plain)) {
+    at_ = close + 1;
+    return true;
+  }
   char quote = 0;
   int brackets = 0;
   for (std::size_t k = at_ + 1; k < text_.size(); ++k) {
     char c = text_[k];
-    if (quote) {
+    if (PairAt(k)) {
+      ++k;  // neither byte is markup
+    } else if (quote) {
       if (c == quote) quote = 0;
     } else if (c == '"' || c == '\'') {
       quote = c;
@@ -95,7 +130,7 @@ bool RootChildCounter::Markup(bool last) {
     complete = SkipPast("-->");
     if (complete) Node();
   } else if (rest.starts_with("<![CDATA[")) {
-    complete = SkipPast("]]>");
+    complete = SkipPastCdataEnd();
     if (complete) Node();
   } else if (rest.starts_with("<?")) {
     complete = SkipPast("?>");

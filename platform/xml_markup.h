@@ -2,7 +2,9 @@
 // markup (tags, comments, CDATA sections, processing instructions, the document type
 // declaration with its internal subset, quoted attribute values). It trusts the markup to be
 // well formed: the parse that follows finds any fault, and a count that is off only skews
-// progress. The text comes in pieces, as a file is read a block at a time.
+// progress. The text comes in pieces, as a file is read a block at a time, in UTF-8 or as the
+// raw bytes of code page 932: that saves decoding the file once more, and the scan steps over
+// each double-byte character, whose second byte may look like '[' or ']'.
 #pragma once
 
 #include <cstddef>
@@ -13,6 +15,7 @@ namespace rv::xml {
 
 class RootChildCounter {
  public:
+  explicit RootChildCounter(bool codePage932 = false) : codePage932_(codePage932) {}
   // Scans the next piece of the text; last marks the final one.
   void Feed(std::string_view piece, bool last);
   std::size_t Count() const { return count_; }
@@ -26,8 +29,12 @@ class RootChildCounter {
   bool IsEntityReference(std::size_t at, std::size_t end) const;
   void Node();
   bool SkipPast(std::string_view end);
+  bool SkipPastCdataEnd();
+  // Whether the bytes at k are one double-byte character.
+  bool PairAt(std::size_t k) const;
   bool SkipTag();
 
+  bool codePage932_;
   std::string text_;  // what is not scanned yet, from the start of an unfinished construct
   std::size_t at_ = 0;
   int depth_ = 0;

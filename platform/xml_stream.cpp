@@ -280,10 +280,12 @@ double ChildStream::FractionRead() const {
 
 std::size_t ChildStream::childCount() {
   if (!childCount_) {
-    RootChildCounter counter;
-    FileText text;
+    // The file's own bytes, undecoded: the counter steps over double-byte characters itself.
+    FileText text(false);
     std::string piece;
-    if (!path_.empty() && text.Open(path_))
+    bool opened = !path_.empty() && text.Open(path_);
+    RootChildCounter counter(opened && guards::DeclaresCodePage932(text.Head()));
+    if (opened)
       while (text.Next(piece)) counter.Feed(piece, false);
     counter.Feed({}, true);
     childCount_ = counter.Count();

@@ -97,8 +97,8 @@ int RunHeadlessCheck(const HeadlessRequest& request, std::ostream& errors) {
   }
   detection::StandardVersion detected;
   bool found = pathExists && detected.GetVersion(folder);
-  ReportHeader header{folder, detected.MainFilePath(), detected.PhotoFilePath(), detected.Codes()};
-  header.reason = WhyNotChecked(pathExists, found, detected);
+  ReportHeader header{folder, detected.MainFilePath(), detected.PhotoFilePath(), detected.Codes(),
+                      true, WhyNotChecked(pathExists, found, detected), {}};
 
   HeadlessPrompts prompts;
   TerminalProgress progress(errors);

@@ -184,6 +184,26 @@ TEST(RootChildCounter, CountsTheSameWhateverThePiecesOfTheText) {
   }
 }
 
+// Raw code page 932 counts as its decoded text does, whatever the pieces: "ー" ends in the byte
+// of '[' and "‐" in that of ']', in names and in a CDATA section that a byte scan would end
+// early.
+TEST(RootChildCounter, RawCodePage932CountsAsItsDecodedText) {
+  const std::string utf8 =
+      "<photodata><データー ー=\"ー\">ー</データー><b><![CDATA[x‐]>y]]></b><c/>"
+      "<![CDATA[‐]>]]><ーー/></photodata>";
+  const std::string raw = cp932::FromUtf8(utf8);
+  ASSERT_NE(raw.find("\x81\x5D]>"), std::string::npos);
+  RootChildCounter decoded;
+  decoded.Feed(utf8, true);
+  EXPECT_EQ(decoded.Count(), 5u);
+  for (std::size_t piece = 1; piece <= raw.size(); ++piece) {
+    RootChildCounter counter(true);
+    for (std::size_t at = 0; at < raw.size(); at += piece) counter.Feed(raw.substr(at, piece), false);
+    counter.Feed({}, true);
+    EXPECT_EQ(counter.Count(), decoded.Count()) << "pieces of " << piece;
+  }
+}
+
 std::string BillionLaughs() {
   std::string xml = "<!DOCTYPE photodata [\n<!ENTITY l0 \"lol\">\n";
   for (int i = 1; i < 10; ++i) {
