@@ -19,6 +19,7 @@
 #include <string>
 
 #include "bench/bench_support.h"
+#include "bench/viewer_bench_support.h"
 #include "platform/files.h"
 #include "viewer/db/photo_folders.h"
 #include "viewer/db/work_folder.h"
@@ -43,17 +44,12 @@ bool Report(const char* what, double ratio, double target) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  std::string temp = rv::db::CreateWorkFolder();
-  qputenv("XDG_CONFIG_HOME", (temp + "/config").c_str());  // the defaults of every setting
-  std::string delivery = temp + "/delivery";
-  std::printf("Writing a delivery of %d photographs...\n", kPhotos);
-  if (!rv::bench::GenerateDelivery(delivery, {"--main", "INDE_C03", "--photos", std::to_string(kPhotos), "--no-images",
-                                              "--big-folder", std::to_string(kBigFolder), "--folders",
-                                              std::to_string(kDetailFolders)})) {
-    std::fprintf(stderr, "deliverygen failed\n");
-    return 2;
-  }
+  rv::bench::ViewerScratch scratch = rv::bench::PrepareViewerBench(
+      "a delivery of " + std::to_string(kPhotos) + " photographs",
+      {"--main", "INDE_C03", "--photos", std::to_string(kPhotos), "--no-images", "--big-folder",
+       std::to_string(kBigFolder), "--folders", std::to_string(kDetailFolders)});
+  const std::string& temp = scratch.folder;
+  const std::string& delivery = scratch.delivery;
 
   QApplication app(argc, argv);
   rv::viewer::frmMain window("");

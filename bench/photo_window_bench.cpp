@@ -15,6 +15,7 @@
 #include <string>
 
 #include "bench/bench_support.h"
+#include "bench/viewer_bench_support.h"
 #include "platform/files.h"
 #include "viewer/db/photo_files.h"
 #include "viewer/db/work_folder.h"
@@ -24,7 +25,6 @@
 #include "viewer/ui/photo_window/frm_pic_info.h"
 #include "viewer/ui/photo_window/picture_view.h"
 #include "tests/viewer_ui/headless_delivery.h"
-#include "widgets/replace_disk.h"
 
 namespace {
 
@@ -43,18 +43,13 @@ QModelIndex PhotoFolder(rv::viewer::FolderTreeModel& tree) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  std::string temp = rv::db::CreateWorkFolder();
-  qputenv("XDG_CONFIG_HOME", (temp + "/config").c_str());  // the defaults of every setting
-  std::string delivery = temp + "/delivery";
-  std::printf("Writing a delivery of %d photographs of 4000 x 3000 pixels...\n", kPhotos);
-  rv::bench::Require(rv::bench::GenerateDelivery(delivery, {"--main", "INDE_C03", "--photos", std::to_string(kPhotos),
-                                                            "--folders", "1", "--photo-size", "4000x3000"}),
-                     "deliverygen");
+  rv::bench::ViewerScratch scratch = rv::bench::PrepareViewerBench(
+      "a delivery of " + std::to_string(kPhotos) + " photographs of 4000 x 3000 pixels",
+      {"--main", "INDE_C03", "--photos", std::to_string(kPhotos), "--folders", "1", "--photo-size", "4000x3000"});
+  const std::string& temp = scratch.folder;
+  const std::string& delivery = scratch.delivery;
 
   QApplication app(argc, argv);
-  // Every photograph is there; a prompt would only stop the run.
-  rv::widgets::InstallDiskAnswerer([](QWidget*, const QString&, const QString&) { return std::optional<QString>(); });
   rv::viewer::frmMain window("");
   window.SetImporter([&](QWidget*, const std::string&) { return rv::testing::ImportHeadless(delivery, {}); });
   window.show();

@@ -24,6 +24,7 @@
 #include <string>
 
 #include "bench/bench_support.h"
+#include "bench/viewer_bench_support.h"
 #include "viewer/db/photo_search.h"
 #include "viewer/db/queries.h"
 #include "viewer/db/work_folder.h"
@@ -68,14 +69,12 @@ std::vector<int> PageIds(rv::viewer::frmMain& window) { return window.PhotoModel
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  std::string temp = rv::db::CreateWorkFolder();
-  qputenv("XDG_CONFIG_HOME", (temp + "/config").c_str());  // the defaults of every setting
-  std::string delivery = temp + "/delivery";
-  std::printf("Writing a delivery of %d photographs...\n", kPhotos);
-  rv::bench::Require(rv::bench::GenerateDelivery(delivery, {"--main", "INDE_C03", "--photos", std::to_string(kPhotos),
-                                                            "--no-images", "--folders", std::to_string(kDetailFolders)}),
-                     "deliverygen");
+  rv::bench::ViewerScratch scratch = rv::bench::PrepareViewerBench(
+      "a delivery of " + std::to_string(kPhotos) + " photographs",
+      {"--main", "INDE_C03", "--photos", std::to_string(kPhotos), "--no-images", "--folders",
+       std::to_string(kDetailFolders)});
+  const std::string& temp = scratch.folder;
+  const std::string& delivery = scratch.delivery;
 
   QApplication app(argc, argv);
   rv::viewer::frmMain window("");
