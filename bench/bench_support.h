@@ -42,6 +42,9 @@ inline double BestSeconds(int rounds, const std::function<void()>& work) {
   return best;
 }
 
+// Seconds of a time that getrusage or wait4 reports.
+inline double Seconds(const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6; }
+
 // What a child process spent: CPU seconds (user and system) and its peak resident size.
 struct ChildRun {
   bool succeeded = false;
@@ -63,8 +66,7 @@ inline ChildRun RunInChild(const std::function<bool()>& work) {
   int status = 0;
   rusage usage{};
   if (wait4(pid, &status, 0, &usage) != pid) return {};
-  auto seconds = [](timeval t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6; };
-  return {WIFEXITED(status) && WEXITSTATUS(status) == 0, seconds(usage.ru_utime) + seconds(usage.ru_stime),
+  return {WIFEXITED(status) && WEXITSTATUS(status) == 0, Seconds(usage.ru_utime) + Seconds(usage.ru_stime),
           static_cast<double>(usage.ru_maxrss) / 1024.0};
 }
 

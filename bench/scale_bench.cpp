@@ -48,8 +48,6 @@ struct Run {
   }
 };
 
-double Seconds(const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; }
-
 // Runs a program with its output silenced (and stdin from a file when given).
 Run Spawn(const std::vector<std::string>& words, int okStatusUpTo = 0, const std::string& input = "") {
   std::vector<char*> argv;
@@ -73,7 +71,7 @@ Run Spawn(const std::vector<std::string>& words, int okStatusUpTo = 0, const std
     return run;
   }
   run.wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  run.cpu = Seconds(usage.ru_utime) + Seconds(usage.ru_stime);
+  run.cpu = rv::bench::Seconds(usage.ru_utime) + rv::bench::Seconds(usage.ru_stime);
   run.peakMb = static_cast<double>(usage.ru_maxrss) / 1024.0;
   run.ok = WIFEXITED(status) && WEXITSTATUS(status) <= okStatusUpTo;
   return run;
@@ -94,6 +92,7 @@ Run StatAll(const fs::path& folder) {
     for (const std::string& path : batch) run.ok = stat(path.c_str(), &info) == 0 && run.ok;
     run.wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     getrusage(RUSAGE_SELF, &after);
+    using rv::bench::Seconds;
     run.cpu += Seconds(after.ru_utime) + Seconds(after.ru_stime) - Seconds(before.ru_utime) - Seconds(before.ru_stime);
     batch.clear();
   };

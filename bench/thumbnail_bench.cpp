@@ -45,8 +45,7 @@ constexpr QSize kCameraSize(4000, 3000);
 double CpuSeconds(int who) {
   rusage usage{};
   getrusage(who, &usage);
-  auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
-  return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+  return rv::bench::Seconds(usage.ru_utime) + rv::bench::Seconds(usage.ru_stime);
 }
 
 // A picture with the detail of a photograph, so that its JPEG is of a camera's size.

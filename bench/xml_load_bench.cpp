@@ -120,8 +120,6 @@ std::size_t Walk(const rv::xml::Node& node) {
   return visited;
 }
 
-double Seconds(const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; }
-
 double ProcessCpuSeconds() {
   timespec now{};
   clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
@@ -144,7 +142,7 @@ std::pair<int, double> RunXmllint(const std::string& path) {
   int status = 0;
   rusage usage{};
   if (wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status)) return {-1, 0};
-  return {WEXITSTATUS(status), Seconds(usage.ru_utime) + Seconds(usage.ru_stime)};
+  return {WEXITSTATUS(status), rv::bench::Seconds(usage.ru_utime) + rv::bench::Seconds(usage.ru_stime)};
 }
 
 }  // namespace
