@@ -195,6 +195,15 @@ std::string MediumRoot(const Options& options, int medium) {
   return (fs::path(options.out) / ("MEDIA" + std::to_string(medium))).string();
 }
 
+// The photo's classification leaves go; its title stays.
+void LeaveUnclassified(Delivery& d, std::size_t index) {
+  Element* record = PhotoRecord(d, index);
+  if (!record) return;
+  Element* classification = Find(*record, {ShootClass});
+  for (models::Name name : {PhotoClass, PhotoCategory, Kosyu, Shubetsu, Saibetsu})
+    RemoveChild(classification ? *classification : *record, name);
+}
+
 Delivery Build(const Options& options, std::mt19937& random) {
   Delivery d;
   Contract contract = MakeContract(random);
@@ -211,6 +220,7 @@ Delivery Build(const Options& options, std::mt19937& random) {
   if (!options.drawingsS.empty()) d.drawings.push_back(DrawingFile(options.drawingsS, "DRAWINGS/DRAWINGS.XML", options));
   if (!options.drawingsF.empty()) d.drawings.push_back(DrawingFile(options.drawingsF, "DRAWINGF/DRAWINGF.XML", options));
   if (!options.drawing.empty()) d.drawings.push_back(DrawingFile(options.drawing, "DRAWING/DRAWING.XML", options));
+  for (int i = 0; i < options.unclassified; ++i) LeaveUnclassified(d, static_cast<std::size_t>(i));
   return d;
 }
 

@@ -47,7 +47,9 @@ const std::vector<OptionRow>& OptionTable() {
       {"--main", "ID", "write the management file declaring ID (INDE_C01 INDE_C02 INDE_C03 IND_EC03\n"
                        "IND_MC02 IDXC_B01 PHOT_JH1 INDE_D02 INDE_D03 IND_ED03 IND_MD02, \".DTD\" optional;\n"
                        "written as given, so \"inde_c03\" declares a lower-case identifier; \"none\"\n"
-                       "writes no declaration). Repeatable; without it the delivery is photo-only",
+                       "writes no declaration; any other ID, e.g. INDE_C06, writes INDEX_C.XML of\n"
+                       "edition 03 declaring it: a management file of an edition no one knows).\n"
+                       "Repeatable; without it the delivery is photo-only",
        [](Options& o, const std::string& v) { o.mains.push_back({v, {}}); return true; }},
       {"--main-file", "NAME", "file name of the last --main (default: the usual one for its identifier)",
        [](Options& o, const std::string& v) {
@@ -62,7 +64,8 @@ const std::vector<OptionRow>& OptionTable() {
       {"--photo", "ID", "photo file edition: PHOTO PHOTO02 PHOTO03 PHOTO04 PHOTO05, or none (default: the\n"
                         "edition of the first --main, PHOTO03 without one)",
        [](Options& o, const std::string& v) { o.photoId = v; return true; }},
-      {"--photo-at-root", "", "write PHOTO.XML and PIC/DRA at the root instead of under PHOTO/",
+      {"--photo-at-root", "", "write PHOTO.XML and PIC/DRA at the root instead of under PHOTO/ (with\n"
+                              "no --main: the PHOTO folder's contents alone, as its zip unpacks)",
        [](Options& o, const std::string&) { o.photoAtRoot = true; return true; }},
       {"--photo-applied", "TEXT", "the applied standard of the photo file (適用基準 or 適用要領基準)",
        [](Options& o, const std::string& v) { o.photoApplied = v, o.photoAppliedGiven = true; return true; }},
@@ -75,6 +78,9 @@ const std::vector<OptionRow>& OptionTable() {
        [](Options& o, const std::string& v) { return ParseCount(v, o.bigFolder); }},
       {"--ref-drawings", "N", "reference drawings per photograph (default 0)",
        [](Options& o, const std::string& v) { return ParseCount(v, o.refDrawings); }},
+      {"--unclassified", "N", "leave the classification (写真-大分類 to 細別) of the first N photographs\n"
+                              "out, so that they are filed in no classification folder",
+       [](Options& o, const std::string& v) { return ParseCount(v, o.unclassified); }},
       {"--media", "N", "spread the photographs over N media, written as OUT/MEDIA1 … OUT/MEDIAN\n"
                        "(each a full root; default 1, written as OUT itself)",
        [](Options& o, const std::string& v) { return ParseCount(v, o.media) && o.media >= 1; }},

@@ -33,6 +33,7 @@ struct Options {
   int folders = 0;  // detail folders (細別) the photos are spread over; 0: the usual few
   int bigFolder = 0;  // photos that come first and share one detail folder ("土砂掘削0")
   int refDrawings = 0;  // reference drawings per photo
+  int unclassified = 0;  // the first photos whose classification is left empty
   int media = 1;
   ImageShape photoImage;
   ImageShape refImage;
