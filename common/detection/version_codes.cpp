@@ -98,11 +98,6 @@ VersionCodes FromBytes(const std::array<unsigned char, 32>& bytes) {
   return codes;
 }
 
-bool IsPhotoOnly(const VersionCodes& codes) {
-  if (models::kPhotoStandardManagementCodes.Holds(codes.IndexC)) return true;
-  return codes.IndexC == 0 && codes.IndexD == 0 && codes.Photo == models::kPhoto05Code;
-}
-
 std::string_view IndexCName(int code) { return Lookup(kIndexCNames, code); }
 std::string_view IndexDName(int code) { return Lookup(kIndexDNames, code); }
 std::string_view PhotoName(int code) { return Lookup(kPhotoNames, code); }

@@ -24,10 +24,6 @@ struct VersionCodes {
 std::array<unsigned char, 32> ToBytes(const VersionCodes& codes);
 VersionCodes FromBytes(const std::array<unsigned char, 32>& bytes);
 
-// A delivery of nothing but a photo file (codes 8 and 9, and a photo file of edition 05 alone):
-// its photographs lie in the PIC folder beside the photo file, not below the delivery root.
-bool IsPhotoOnly(const VersionCodes& codes);
-
 // The names that the viewer shows for a code; empty for a code without a name.
 std::string_view IndexCName(int code);
 std::string_view IndexDName(int code);

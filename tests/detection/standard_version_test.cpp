@@ -143,13 +143,13 @@ TEST_F(DecisionTable, APhotoFileOfEdition05NamesItsStandard) {
   EXPECT_EQ(alone.PhotoAppliedStandard(), "土木202003-01");
   EXPECT_EQ(alone.AppliedStandard(), "");
   EXPECT_EQ(PhotoName(alone.Codes().Photo), "デジタル写真管理情報基準 PHOTO05");
-  EXPECT_TRUE(IsPhotoOnly(alone.Codes()));
 
   StandardVersion beside;
   ASSERT_TRUE(beside.GetVersion(Generate("c03", {"--main", "INDE_C03", "--photo", "PHOTO05"})));
   EXPECT_EQ(beside.AppliedStandard(), "土木200406-01");
   EXPECT_EQ(beside.PhotoAppliedStandard(), "土木202303-01");
-  EXPECT_FALSE(IsPhotoOnly(beside.Codes()));
+  // The photo file beside a management file is not the main file.
+  EXPECT_EQ(beside.PhotoFilePath(), files::ParentFolder(beside.MainFilePath()) + "/PHOTO/PHOTO.XML");
 }
 
 TEST_F(DecisionTable, ABadDateLeavesItsPropertyEmpty) {

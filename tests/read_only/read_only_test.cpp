@@ -69,6 +69,12 @@ TEST_F(ReadOnlyDelivery, CheckImportAndDetectionLeaveTheTreeAsItWas) {
       {"photos at the root, lower case", awkward + " 小文字",
        {"--main", "INDE_C02", "--photo-at-root", "--lowercase", "--photos", "2"}},
       {"building photos on an awkward path", awkward + " 建築", {"--building", "--photos", "3"}},
+      {"an unrecognised management file beside photo edition 05", awkward + " 未知",
+       {"--main", "INDE_C06", "--photo", "PHOTO05", "--photos", "3", "--ref-drawings", "1", "--unclassified", "1"}},
+      {"a photo file alone in PHOTO", awkward + " 写真のみ", {"--photo", "PHOTO05", "--photos", "2", "--ref-drawings", "1"}},
+      {"a photo file alone at the root", awkward + " 写真のみ直下",
+       {"--photo", "PHOTO05", "--photo-at-root", "--photos", "2", "--ref-drawings", "1"}},
+      {"photo edition 01 alone", awkward + " 01", {"--photo", "PHOTO", "--photos", "2"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

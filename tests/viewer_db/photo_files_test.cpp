@@ -48,7 +48,7 @@ class PhotoFilesTest : public import::testing::ImportTest {
     import::ReadingResult result = import::ReadDelivery(detector, host, root_);
     EXPECT_FALSE(result.Stopped) << sub;
     delivery_.Close();
-    EXPECT_EQ(delivery_.Open({result.FileName, result.WorkFolder, result.MediaDir, detector.Codes(), result.PhotoFileAlone}),
+    EXPECT_EQ(delivery_.Open({result.FileName, result.WorkFolder, result.MediaDir, detector.Codes(), result.PhotoFolder}),
               sql::Result::kOk);
     return root_ + "/" + sub;
   }
@@ -91,8 +91,9 @@ TEST_F(PhotoFilesTest, EachKindOfDeliveryHasItsLayout) {
        "PHOTO/PIC/{pic}", "PHOTO/PIC/{pic}", "PHOTO/DRA/{dra}"},
       {"edition 05 alone", {"--photo", "PHOTO05", "--photos", "2", "--ref-drawings", "1"}, "",
        "PHOTO/PIC/{pic}", "PHOTO/PIC/{pic}", "PHOTO/DRA/{dra}"},
+      // The photo file's folder is named as it lies on the disc, its PIC as the standards do.
       {"lower case", {"--main", "INDE_C03", "--photos", "2", "--lowercase"}, "",
-       "PHOTO/PIC/{pic}", "photo/pic/{piclower}", ""},
+       "photo/PIC/{pic}", "photo/pic/{piclower}", ""},
       {"building", {"--building", "--building-root", "現場", "--text-file", "none", "--work-folder", "躯体/1階",
                     "--photos", "2"}, "/現場",
        "現場/躯体/1階/{org}", "現場/躯体/1階/{org}", ""},
@@ -124,9 +125,9 @@ TEST_F(PhotoFilesTest, TheDeliveryKindsAreTheOnesDetected) {
   const std::pair<const char*, int> photoOnly[] = {{"PHOTO", 8}, {"PHOTO02", 9}, {"PHOTO05", 0}};
   for (const auto& [edition, indexC] : photoOnly) {
     Open(edition, {"--photo", edition, "--photos", "1"});
-    EXPECT_TRUE(detection::IsPhotoOnly(delivery_.Codes())) << edition;
     EXPECT_EQ(delivery_.Codes().IndexC, indexC) << edition;
     EXPECT_EQ(delivery_.MediaDir(), root_ + "/" + edition + "/PHOTO");
+    EXPECT_EQ(delivery_.PhotoFolder(), root_ + "/" + edition + "/PHOTO");
   }
   Open("building", {"--building", "--text-file", "none", "--photos", "1"});
   EXPECT_TRUE(delivery_.Codes().Photo == 7 || delivery_.Codes().Photo == 8) << delivery_.Codes().Photo;

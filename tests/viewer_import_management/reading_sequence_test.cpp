@@ -192,6 +192,38 @@ TEST_F(ReadingSequence, APhotoFileOfEdition05IsReadAloneAndBesideAConstructionFi
   }
 }
 
+// Photographs with an empty classification are filed in folder 0 as ever; the log counts
+// them after the verdict, which stays that of a sound import.
+TEST_F(ReadingSequence, ThePhotographsFiledInNoFolderAreCountedInTheLog) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> args;
+    int unfiled;
+  } cases[] = {
+      {"edition 03", {"--main", "INDE_C03", "--unclassified", "2"}, 2},
+      {"edition 05 alone", {"--photo", "PHOTO05", "--unclassified", "3"}, 3},
+      {"edition 01", {"--photo", "PHOTO", "--unclassified", "1"}, 1},
+      {"every photograph classified", {"--main", "INDE_C03"}, 0},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::string> args = c.args;
+    args.insert(args.end(), {"--photos", "5", "--no-images"});
+    detection::StandardVersion detector;
+    ASSERT_TRUE(detector.GetVersion(Generate("u" + std::to_string(++n), args)));
+    RecordingHost host;
+    ReadingResult result = ReadDelivery(detector, host, root_);
+    EXPECT_EQ(Count(result.FileName, "tPicInfo WHERE FolderID = 0"), c.unfiled);
+    EXPECT_EQ(result.Photos, 5);
+    EXPECT_EQ(result.Log, "");
+    EXPECT_EQ(OutcomeOf(result), ReadingOutcome::kImported);
+    std::string summary = c.unfiled == 0 ? "" : "分類のない写真: " + std::to_string(c.unfiled) + " 枚\n";
+    EXPECT_EQ(result.Summary, summary);
+    EXPECT_EQ(ImportLogText(result), std::string(kReadWithoutErrors) + "\n\n" + summary);
+  }
+}
+
 TEST_F(ReadingSequence, AWorkFolderThatCannotBeMadeStopsWithTheFolderMessage) {
   std::string delivery = Generate("d", {"--main", "INDE_C03", "--photo", "none", "--no-images"});
   detection::StandardVersion detector;

@@ -139,5 +139,52 @@ TEST_F(FolderMarks, AFolderAllCheckedExceptOneBelowShowsNoMarkUntilThatOneIsChec
   EXPECT_EQ(Marks(model).at("A"), 0);  // D below it is rejected
 }
 
+// Photographs whose classification is empty are filed in folder 0, which no folder row
+// has: they hang under a node of their own, the last below the root, counted and marked as
+// any folder is.
+TEST_F(FolderMarks, PhotographsFiledInNoFolderHangUnderANodeOfTheirOwn) {
+  for (const auto& [viewflag, key] : {std::pair{1, ""}, std::pair{0, "1"}, std::pair{1, ""}})
+    Run("INSERT INTO tPicInfo (picinfoid, FolderID, ViewNo, viewflag, KeyFlags) VALUES (?, 0, ?, ?, ?);", ++photos_,
+        photos_, viewflag, key);
+  ASSERT_TRUE(db::RecountFolders(db_, db::kDeepestFolderLevel));
+  for (bool representativeOnly : {false, true}) {
+    SCOPED_TRACE(representativeOnly);
+    FolderTreeModel model;
+    model.Build(db_, QStringLiteral("工事"), representativeOnly);
+    QModelIndex root = model.RootIndex();
+    EXPECT_EQ(root.data(FolderTreeModel::kFolderIdRole).toInt(), kRootFolderId);
+    EXPECT_EQ(model.IndexOfFolder(kRootFolderId), root);
+    QModelIndex unfiled = model.index(model.rowCount(root) - 1, 0, root);
+    EXPECT_EQ(model.IndexOfFolder(db::kNoFolder), unfiled);
+    EXPECT_EQ(unfiled.data().toString(), QStringLiteral("分類なし"));
+    EXPECT_EQ(unfiled.data(FolderTreeModel::kFolderIdRole).toInt(), db::kNoFolder);
+    EXPECT_EQ(unfiled.data(FolderTreeModel::kCountRole).toInt(), representativeOnly ? 1 : 3);
+    EXPECT_EQ(unfiled.data(FolderTreeModel::kKeyRole).toString(), QStringLiteral("K0"));
+    EXPECT_EQ(unfiled.data(Qt::AccessibleTextRole).toString(),
+              representativeOnly ? QStringLiteral("分類なし (1)") : QStringLiteral("分類なし (3)"));
+    // The root counts them with everything else.
+    EXPECT_EQ(root.data(FolderTreeModel::kTotalRole).toInt(), representativeOnly ? 4 : photos_);
+  }
+  FolderTreeModel model;
+  model.Build(db_, QStringLiteral("工事"), false);
+  // Checking them all marks the node, as a fresh build does; rejecting one marks it too.
+  for (int viewflag : {1, 2, 0}) {
+    ASSERT_TRUE(db::WriteFolderViewflag(db_, db::kNoFolder, viewflag));
+    model.RollUpFrom(db_, db::kNoFolder);
+    EXPECT_EQ(Marks(model), Built(false)) << viewflag;
+    EXPECT_EQ(Marks(model).at("分類なし"), viewflag);
+  }
+  EXPECT_EQ(db::UnfiledPhotoCount(db_, false), 3);
+  EXPECT_EQ(db::UnfiledPhotoCount(db_, true), 1);
+}
+
+TEST_F(FolderMarks, WithoutUnfiledPhotographsThereIsNoNodeForThem) {
+  ASSERT_TRUE(db::RecountFolders(db_, db::kDeepestFolderLevel));
+  FolderTreeModel model;
+  model.Build(db_, QStringLiteral("工事"), false);
+  EXPECT_FALSE(model.IndexOfFolder(db::kNoFolder).isValid());
+  EXPECT_EQ(Marks(model).count("分類なし"), 0u);
+}
+
 }  // namespace
 }  // namespace rv::viewer

@@ -23,7 +23,7 @@ inline std::optional<db::ImportedDelivery> ImportHeadless(const std::string& fol
   import::ReadingResult result = import::ReadDelivery(detector, host);
   if (result.Stopped) return std::nullopt;
   db::ImportedDelivery imported{result.FileName, result.WorkFolder, result.MediaDir, detector.Codes(),
-                                result.PhotoFileAlone};
+                                result.PhotoFolder};
   if (adjust) {
     sql::Database database;
     db::OpenWorkDatabase(database, result.FileName, sql::OpenMode::kShared);

@@ -131,6 +131,84 @@ class PhotoFilesTest : public QObject {
     QCOMPARE(disks.prompts[1].message, Expected(generated_ + "/PHOTO/PIC/" + onDisc2.fileName, "2"));
   }
 
+  // The folder named in the dialog may be the disc itself, its PHOTO folder or its PIC folder:
+  // each leads to the photograph, and to the disc's later photographs without asking.
+  void aChosenFolderMayBeTheDiscThePhotoFolderOrThePicFolder_data() {
+    QTest::addColumn<QString>("chosen");
+    QTest::newRow("the disc") << "";
+    QTest::newRow("its PHOTO folder") << "/PHOTO";
+    QTest::newRow("its PIC folder") << "/PHOTO/PIC";
+  }
+  void aChosenFolderMayBeTheDiscThePhotoFolderOrThePicFolder() {
+    QFETCH(QString, chosen);
+    db::PhotoFileRef onDisc2 = PhotoOn("2"), alsoOnDisc2 = PhotoOn("2", 1);
+    ScriptedDisks disks({QString::fromStdString(disc2_) + chosen});
+    QCOMPARE(Found(FindPhotoFileAsking(nullptr, delivery_, onDisc2)), Path(disc2_ + "/PHOTO/PIC/" + onDisc2.fileName));
+    QCOMPARE(Found(FindPhotoFileAsking(nullptr, delivery_, alsoOnDisc2)),
+             Path(disc2_ + "/PHOTO/PIC/" + alsoOnDisc2.fileName));
+    QCOMPARE(disks.prompts.size(), std::size_t(1));
+    QCOMPARE(Path(delivery_.MediaDir()), Path(disc2_) + chosen);
+  }
+
+  // 続行 with a folder that does not hold the photograph asks once more, naming where it was
+  // looked for: below the disc's PIC folder when the folder named has one, in the PIC folder
+  // named itself, else where a disc would hold it.
+  void aFolderWithoutThePhotographIsAskedForAgainNamingThePathTried_data() {
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<QString>("tried");
+    QTest::newRow("the first disc") << "/MEDIA1" << "/MEDIA1/PHOTO/PIC/";
+    QTest::newRow("the first disc's PHOTO folder") << "/MEDIA1/PHOTO" << "/MEDIA1/PHOTO/PIC/";
+    QTest::newRow("the first disc's PIC folder") << "/MEDIA1/PHOTO/PIC" << "/MEDIA1/PHOTO/PIC/";
+    QTest::newRow("a folder of neither") << "" << "/PHOTO/PIC/";
+  }
+  void aFolderWithoutThePhotographIsAskedForAgainNamingThePathTried() {
+    QFETCH(QString, chosen);
+    QFETCH(QString, tried);
+    db::PhotoFileRef onDisc2 = PhotoOn("2");
+    QString folder = QString::fromStdString(generated_) + chosen;
+    ScriptedDisks disks({folder, folder, QString::fromStdString(disc2_)});
+    QCOMPARE(Found(FindPhotoFileAsking(nullptr, delivery_, onDisc2)), Path(disc2_ + "/PHOTO/PIC/" + onDisc2.fileName));
+    QCOMPARE(disks.prompts.size(), std::size_t(3));
+    for (std::size_t again : {1u, 2u}) {
+      QCOMPARE(disks.prompts[again].message,
+               Expected(generated_ + tried.toStdString() + onDisc2.fileName, "2"));
+      QCOMPARE(disks.prompts[again].path, folder);
+    }
+  }
+
+  // The disc put in while the dialog is up: 続行 with the folder it proposes finds the
+  // photograph, whatever the layout of the delivery.
+  void theProposedFolderFindsThePhotographOnceItIsThere_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("pictures");
+    QTest::newRow("unrecognised management file")
+        << QStringList{"--main", "INDE_C06", "--photo", "PHOTO05"} << "/PHOTO/PIC/";
+    QTest::newRow("photo file alone") << QStringList{"--photo", "PHOTO05"} << "/PHOTO/PIC/";
+    QTest::newRow("photo file at the root") << QStringList{"--photo", "PHOTO05", "--photo-at-root"} << "/PIC/";
+    QTest::newRow("code 9") << QStringList{"--photo", "PHOTO02"} << "/PHOTO/PIC/";
+  }
+  void theProposedFolderFindsThePhotographOnceItIsThere() {
+    QFETCH(QStringList, args);
+    QFETCH(QString, pictures);
+    std::string folder = Generate(QTest::currentDataTag(), args << "--photos" << "2" << "--fault" << "missing-file");
+    db::OpenDelivery delivery;
+    auto imported = testing::ImportHeadless(folder, {});
+    QVERIFY(imported);
+    QCOMPARE(delivery.Open(*imported), sql::Result::kOk);
+    std::string missing = folder + pictures.toStdString() + "P0000001.JPG";
+    std::vector<Prompt> prompts;
+    widgets::InstallDiskAnswerer([&](QWidget*, const QString& message, const QString& path) {
+      prompts.push_back({message, path});
+      QFile::copy(QString::fromStdString(folder + pictures.toStdString() + "P0000002.JPG"), Path(missing));
+      return std::optional<QString>(path);
+    });
+    std::optional<std::string> found = FindPhotoFileAsking(nullptr, delivery, {"P0000001.JPG", "1", false});
+    testing::CancelDiskPrompts();
+    QCOMPARE(Found(found), Path(missing));
+    QCOMPARE(prompts.size(), std::size_t(1));
+    QCOMPARE(prompts[0].message, Expected(missing, "1"));
+  }
+
   void aDrawingIsAskedForAsAReferenceDrawing() {
     sql::Statement drawing = delivery_.Database().Prepare(
         "SELECT DraFileName FROM tPicInfoDra JOIN tPicInfo USING (picinfoid) WHERE MediaNo = '2' LIMIT 1;");

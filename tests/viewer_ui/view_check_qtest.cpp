@@ -184,6 +184,40 @@ class ViewCheckTest : public QObject {
 
   void cleanup() { window_.reset(); }
 
+  // Photographs with an empty classification: a node of their own below the root lists,
+  // counts and marks them; the root's other folders are as before.
+  void unfiledPhotographsHaveANodeOfTheirOwn() {
+    QString unfiled = temp_.filePath(QStringLiteral("unfiled"));
+    QVERIFY(testing::Generate(unfiled, {"--main", "INDE_C03", "--photos", "5", "--unclassified", "2", "--seed", "5"}));
+    window_ = testing::MainWindowOver(unfiled);
+    window_->resize(1000, 700);
+    window_->show();
+    QTRY_VERIFY(window_->Delivery().IsOpen());
+    FolderTreeModel* tree = window_->TreeModel();
+    QModelIndex root = tree->RootIndex();
+    QModelIndex node = tree->index(tree->rowCount(root) - 1, 0, root);
+    QCOMPARE(node.data().toString(), QStringLiteral("分類なし"));
+    QCOMPARE(node.data(Qt::AccessibleTextRole).toString(), QStringLiteral("分類なし (2)"));
+    window_->SelectNode(node);
+    QCOMPARE(window_->PhotoModel()->rowCount(), 2);
+    QCOMPARE(window_->PhotoModel()->PicinfoIds(), (std::vector<int>{1, 2}));
+    // The root shows no photograph; back on the node, its photographs come again.
+    window_->SelectNode(root);
+    QCOMPARE(window_->PhotoModel()->rowCount(), 0);
+    window_->SelectNode(node);
+    QCOMPARE(window_->PhotoModel()->rowCount(), 2);
+    FocusTree();
+    window_->Command("IDM_VIEWCHECK")->trigger();
+    QCOMPARE(Marked(1), (std::vector<int>{1, 2}));
+    VerifyShown(1);
+    QCOMPARE(Mark(tree->IndexOfFolder(db::kNoFolder)), 1);
+    QCOMPARE(tree->IndexOfFolder(db::kNoFolder).data(Qt::AccessibleTextRole).toString(),
+             QStringLiteral("分類なし チェック済"));
+    window_->FolderTree()->expandAll();
+    QApplication::processEvents();
+    testing::Screenshot(*window_, QStringLiteral("unfiled_node"));
+  }
+
   void theFolderCommandCyclesEveryPhotographOfTheFolder() {
     Open();
     window_->SelectNode(Leaf(0));

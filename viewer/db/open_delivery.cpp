@@ -11,6 +11,7 @@ sql::Result OpenDelivery::Open(const ImportedDelivery& imported) {
   sql::Result result = OpenSharedDatabase(database_, imported.FileName);
   if (result != sql::Result::kOk) return result;
   imported_ = imported;
+  mediaDirChosen_ = false;
   worksName_ = ReadWorksName(database_);
   return sql::Result::kOk;
 }
@@ -20,12 +21,14 @@ bool OpenDelivery::Close() {
   database_.Close();
   DeleteWorkFolder(imported_.WorkFolder);
   imported_ = {};
+  mediaDirChosen_ = false;
   worksName_.clear();
   return true;
 }
 
 void OpenDelivery::SetMediaDir(std::string_view folder) {
   imported_.MediaDir = files::StripTrailingSeparators(folder);
+  mediaDirChosen_ = true;
 }
 
 std::string ReadWorksName(sql::Database& database) {

@@ -20,8 +20,10 @@ struct ImportedDelivery {
   std::string WorkFolder;  // holds FileName; deleted when the delivery is closed
   std::string MediaDir;    // the folder of the medium, without a trailing separator
   detection::VersionCodes Codes;
-  // The delivery is its photo file alone, whatever its codes say: PIC lies beside the file.
-  bool PhotoFileAlone = false;
+  // The folder that holds the photo file (the PHOTO folder of the medium when there is
+  // none): its PIC and DRA hold the photographs and drawings. Of a building-photo delivery,
+  // the works folder imported, which holds the classification folders.
+  std::string PhotoFolder;
 };
 
 class OpenDelivery {
@@ -47,8 +49,11 @@ class OpenDelivery {
   // Another folder for the medium, as the user chose it when a file was missing: every later
   // lookup of the delivery's files starts there. Kept without a trailing separator.
   void SetMediaDir(std::string_view folder);
+  // True once the user chose the medium folder; the files are then looked for in the places
+  // a chosen folder may mean (imagefiles::ChosenFolderCandidates).
+  bool MediaDirChosen() const { return mediaDirChosen_; }
   const detection::VersionCodes& Codes() const { return imported_.Codes; }
-  bool PhotoFileAlone() const { return imported_.PhotoFileAlone; }
+  const std::string& PhotoFolder() const { return imported_.PhotoFolder; }
   // "KojiName" of the delivery, or kDefaultWorksName when it has none.
   const std::string& WorksName() const { return worksName_; }
 
@@ -56,6 +61,7 @@ class OpenDelivery {
   sql::Database database_;
   ImportedDelivery imported_;
   std::string worksName_;
+  bool mediaDirChosen_ = false;
 };
 
 // The works name stored in database: "KojiName" of the first management record, or

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "common/detection/version_codes.h"
+#include "common/image_files.h"
 #include "common/models/editions.h"
 #include "platform/files.h"
 #include "viewer/db/queries.h"
@@ -42,42 +42,66 @@ std::optional<Location> LocateInBuildingFolder(OpenDelivery& delivery, std::stri
   if (classPath.empty()) return std::nullopt;
   // A photograph directly in the works folder has no classification folder.
   if (classPath.front() == files::kSeparator) classPath.erase(0, 1);
-  Location location{delivery.MediaDir(), {delivery.WorksName()}};
+  // The works folder is the one imported, below the medium folder: its name, not the works
+  // name a construction text may give.
+  Location location{delivery.MediaDir(), {files::FileNamePart(delivery.PhotoFolder())}};
   for (std::string& name : SplitPath(classPath)) location.names.push_back(std::move(name));
   for (const std::string& name : location.names)
-    if (!IsPlainFileName(name)) return std::nullopt;
+    if (!imagefiles::IsPlainFileName(name)) return std::nullopt;
   return location;
 }
 
-std::optional<Location> Locate(OpenDelivery& delivery, const PhotoFileRef& file) {
-  if (!delivery.IsOpen() || !IsPlainFileName(file.fileName)) return std::nullopt;
-  const detection::VersionCodes& codes = delivery.Codes();
-  if (models::kBuildingPhotoCodes.Holds(codes.Photo) && !file.drawing)
-    return LocateInBuildingFolder(delivery, file.fileName);
-  // A photo-only delivery's medium folder is the folder of its photo file. A photo file of an
-  // edition that detection reads as a construction delivery (03) can be alone as well.
-  bool photoOnly = detection::IsPhotoOnly(codes) || delivery.PhotoFileAlone();
-  std::string root = photoOnly ? files::ParentFolder(delivery.MediaDir()) : delivery.MediaDir();
-  return Location{std::move(root), {"PHOTO", file.drawing ? "DRA" : "PIC", file.fileName}};
+// The places where the file may lie, in the order they are tried; none when its name cannot
+// be a file of the delivery.
+std::vector<Location> Places(OpenDelivery& delivery, const PhotoFileRef& file) {
+  if (!delivery.IsOpen() || !imagefiles::IsPlainFileName(file.fileName)) return {};
+  if (models::kBuildingPhotoCodes.Holds(delivery.Codes().Photo) && !file.drawing) {
+    std::optional<Location> building = LocateInBuildingFolder(delivery, file.fileName);
+    return building ? std::vector<Location>{*building} : std::vector<Location>{};
+  }
+  if (!delivery.MediaDirChosen())
+    return {Location{delivery.PhotoFolder(), {std::string(imagefiles::SubFolder(file.drawing)), file.fileName}}};
+  std::vector<Location> places;
+  for (const std::string& relative : imagefiles::ChosenFolderCandidates(file.drawing)) {
+    Location place{delivery.MediaDir(), relative.empty() ? std::vector<std::string>{} : SplitPath(relative)};
+    place.names.push_back(file.fileName);
+    places.push_back(std::move(place));
+  }
+  return places;
+}
+
+std::string PathOf(const Location& location) { return files::Join(location.root, location.Relative()); }
+
+// Whether the folder of a place is there: a folder below the root found whatever its letter
+// case, or the root itself when the file would lie in it directly and the root is named as
+// the image folder of kind (a chosen folder counts as such only then).
+bool FolderIsThere(const Location& place, bool drawing) {
+  if (place.names.size() == 1)
+    return imagefiles::SameName(files::FileNamePart(place.root), imagefiles::SubFolder(drawing)) &&
+           files::FolderExists(place.root);
+  Location folder{place.root, {place.names.begin(), place.names.end() - 1}};
+  std::optional<std::string> found = files::ResolveIgnoringCase(folder.root, folder.Relative());
+  return found && files::FolderExists(*found);
 }
 
 }  // namespace
 
-bool IsPlainFileName(std::string_view name) {
-  return !name.empty() && name != "." && name != ".." && name.find_first_of(std::string_view("/\\\0", 3)) == std::string_view::npos;
-}
-
 std::string PhotoFilePath(OpenDelivery& delivery, const PhotoFileRef& file) {
-  std::optional<Location> location = Locate(delivery, file);
-  return location ? files::Join(location->root, location->Relative()) : std::string();
+  std::vector<Location> places = Places(delivery, file);
+  if (places.empty()) return {};
+  // Of several places, the first whose folder is there says best where the file was sought.
+  if (places.size() > 1)
+    for (const Location& place : places)
+      if (FolderIsThere(place, file.drawing)) return PathOf(place);
+  return PathOf(places.front());
 }
 
 std::optional<std::string> FindPhotoFile(OpenDelivery& delivery, const PhotoFileRef& file) {
-  std::optional<Location> location = Locate(delivery, file);
-  if (!location) return std::nullopt;
-  std::optional<std::string> found = files::ResolveIgnoringCase(location->root, location->Relative());
-  if (!found || !files::IsFile(*found)) return std::nullopt;
-  return found;
+  for (const Location& place : Places(delivery, file)) {
+    std::optional<std::string> found = files::ResolveIgnoringCase(place.root, place.Relative());
+    if (found && files::IsFile(*found)) return found;
+  }
+  return std::nullopt;
 }
 
 }  // namespace rv::db

@@ -178,6 +178,10 @@ int SubtreePhotoCountBelow(sql::Database& database, int folderId, bool represent
 
 }  // namespace
 
+int UnfiledPhotoCount(sql::Database& database, bool representativeOnly) {
+  return CountRows(database, "tPicInfo", "folderid = ?" + RepresentativeFilter(representativeOnly), kNoFolder);
+}
+
 int SubtreePhotoCount(sql::Database& database, int folderId, bool representativeOnly) {
   return SubtreePhotoCountBelow(database, folderId, representativeOnly, 0);
 }

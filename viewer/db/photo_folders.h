@@ -16,6 +16,10 @@
 
 namespace rv::db {
 
+// The FolderID of a photograph filed in no folder: its classification is empty at every
+// level, or filing it failed. No folder of the tree has it.
+inline constexpr int kNoFolder = 0;
+
 // The levels an XML photo file classifies by: major class, category, work type, work kind,
 // work detail.
 inline constexpr int kXmlFolderLevels = 5;
@@ -96,6 +100,9 @@ std::vector<FolderRow> FoldersOfLevel(sql::Database& database, int level);
 // Every column of the photos directly in folderId in their order in the folder, only the
 // representative ones when representativeOnly. Step the statement to read them.
 sql::Statement PhotosOfFolder(sql::Database& database, int folderId, bool representativeOnly);
+
+// The photos filed in no folder (only the representative ones when representativeOnly).
+int UnfiledPhotoCount(sql::Database& database, bool representativeOnly);
 
 // The photos of folderId and of all folders below it, whatever their levels.
 int SubtreePhotoCount(sql::Database& database, int folderId, bool representativeOnly);

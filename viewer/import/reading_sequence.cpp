@@ -2,10 +2,12 @@
 
 #include <memory>
 
+#include "common/image_files.h"
 #include "common/models/editions.h"
 #include "platform/database.h"
 #include "platform/files.h"
 #include "viewer/db/photo_database.h"
+#include "viewer/db/photo_folders.h"
 #include "viewer/import/import_warnings.h"
 #include "viewer/import/management/import_index_c.h"
 #include "viewer/import/management/import_index_d.h"
@@ -107,7 +109,10 @@ class Reading {
 
   ReadingResult Run(std::string_view tempFolder) {
     result_.MediaDir = files::ParentFolder(detector_.MainFilePath());
-    result_.PhotoFileAlone = detector_.MainFilePath() == detector_.PhotoFilePath();
+    // A building-photo folder holds its photographs itself, whatever works name its text gives.
+    result_.PhotoFolder = IsBuildingPhotoFolder(codes_.Photo)
+                              ? detector_.MainFilePath()
+                              : imagefiles::PhotoFolderOf(detector_.PhotoFilePath(), result_.MediaDir);
     result_.WorkFolder = db::CreateWorkFolder(tempFolder);
     switch (db::CreateDatabase(result_.WorkFolder)) {
       case db::CreateOutcome::kFolderFailed:
@@ -156,6 +161,9 @@ class Reading {
     if (sql::Succeeded(database.Open(result_.FileName, sql::OpenMode::kReadOnly))) {
       result_.Photos = CountRows(database, "tPicInfo");
       result_.ManagementRows = CountRows(database, "tManageInfo");
+      // They are shown under a node of their own; the count says where they went.
+      if (int unfiled = db::UnfiledPhotoCount(database, false); unfiled > 0)
+        result_.Summary += std::string(kUnfiledPhotosLabel) + std::to_string(unfiled) + " 枚\n";
     }
     if (result_.ReadersRun == 0 && !result_.Interrupted && !result_.DeliveryVanished) {
       result_.Log += NothingReadLog(detector_);
@@ -307,7 +315,7 @@ std::string ImportLogText(const std::string& log) {
 std::string ImportLogText(const ReadingResult& result) {
   if (OutcomeOf(result) == ReadingOutcome::kNothingRead)
     return std::string(kNothingRead) + "\n\n" + result.Log;
-  return ImportLogText(result.Log);
+  return ImportLogText(result.Log) + result.Summary;
 }
 
 }  // namespace rv::import

@@ -24,6 +24,8 @@ inline constexpr std::string_view kReadWithoutErrors = "提出データの読込
 inline constexpr std::string_view kReadWithErrors =
     "提出データの読込みは終了しましたが以下のエラーがありました。";
 inline constexpr std::string_view kNothingRead = "提出データは読込まれませんでした。";
+// Followed by the count and " 枚".
+inline constexpr std::string_view kUnfiledPhotosLabel = "分類のない写真: ";
 
 // What the reading needs of whoever shows it: progress, status lines, pending events, and
 // the user's answer to a cancel request.
@@ -38,9 +40,13 @@ struct ReadingResult {
   std::string FileName;    // the new database; empty when none could be made
   std::string WorkFolder;  // holds FileName; the caller removes it with the delivery
   std::string MediaDir;    // the folder of the main management file
-  // The main file is the photo file itself (a photo-only delivery): PIC and DRA lie beside it.
-  bool PhotoFileAlone = false;
+  // The folder of the photo file, whose PIC and DRA hold the photographs and drawings (see
+  // imagefiles::PhotoFolderOf); of a building-photo delivery, the works folder imported.
+  std::string PhotoFolder;
   std::string Log;         // the import log, one line each
+  // Lines that describe what was read, no fault among them (shown after the log): how many
+  // photographs are filed in no classification folder.
+  std::string Summary;
   // The reading ended early: no database, no standard codes, or a reader's AbortFlag. The
   // readers after the step did not run.
   bool Stopped = false;
@@ -67,7 +73,8 @@ ReadingOutcome OutcomeOf(const ReadingResult& result);
 ReadingResult ReadDelivery(const detection::StandardVersion& detector, ReadingHost& host,
                            std::string_view tempFolder = db::TempFolder());
 
-// The text shown at the end of the reading: the verdict, a blank line and the log.
+// The text shown at the end of the reading: the verdict, a blank line, the log and the
+// summary.
 std::string ImportLogText(const std::string& log);
 std::string ImportLogText(const ReadingResult& result);
 

@@ -3,55 +3,14 @@
 #include <map>
 #include <optional>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "checker/engine/findings.h"
+#include "common/image_files.h"
 #include "platform/files.h"
 
 namespace rv::check::photo {
 namespace {
-
-bool IsPlainName(std::string_view name) {
-  return !name.empty() && name != "." && name != ".." &&
-         name.find_first_of(std::string_view("/\\\0", 3)) == std::string_view::npos;
-}
-
-std::string AsciiLower(std::string_view text) {
-  std::string lower(text);
-  for (char& c : lower)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return lower;
-}
-
-// Looks names up in one folder ignoring letter case. The folder is listed once, at the first
-// name that is not there as written, so that a delivery copied in lower case costs one
-// listing and not one per file.
-class FolderLookup {
- public:
-  explicit FolderLookup(std::string folder) : folder_(std::move(folder)) {}
-  std::optional<std::string> Find(const std::string& name) {
-    std::string exact = files::Join(folder_, name);
-    if (files::IsFile(exact)) return exact;
-    if (!listed_) {
-      listed_ = true;
-      for (const files::Entry& entry : files::ListFolder(folder_))
-        if (!entry.isFolder) byLowerName_.emplace(AsciiLower(entry.name), entry.name);
-    }
-    auto found = byLowerName_.find(AsciiLower(name));
-    if (found == byLowerName_.end()) return std::nullopt;
-    // A listed name may still be nothing that can be read: a link to nowhere or to itself.
-    std::string path = files::Join(folder_, found->second);
-    return files::IsFile(path) ? std::optional<std::string>(path) : std::nullopt;
-  }
-
- private:
-  std::string folder_;
-  bool listed_ = false;
-  std::unordered_map<std::string, std::string> byLowerName_;  // the first in name order
-};
-
-std::string_view SubFolder(bool drawing) { return drawing ? "DRA" : "PIC"; }
 
 // A folder chosen at the media prompt, found whatever its letter case.
 std::string ResolveFolder(const std::string& folder) {
@@ -86,23 +45,14 @@ class FilePhase {
 
   std::optional<std::string> Locate(std::size_t index) {
     bool drawing = IsDrawing(index);
-    const std::string name(listed_.Name(index));
-    if (!IsPlainName(name)) return std::nullopt;
-    std::optional<std::string>& folder = folders_[drawing];
-    if (!folder) {
-      folder = files::FindChild(source_, SubFolder(drawing)).value_or(
-          files::Join(source_, SubFolder(drawing)));
-      lookups_[drawing].emplace(*folder);
-    }
-    return lookups_[drawing]->Find(name);
+    std::optional<imagefiles::FolderLookup>& lookup = lookups_[drawing];
+    if (!lookup) lookup.emplace(imagefiles::ResolvedImageFolder(source_, drawing));
+    return lookup->Find(listed_.Name(index));
   }
 
   void ChangeSource(std::string folder) {
     source_ = std::move(folder);
-    for (bool drawing : {false, true}) {
-      folders_[drawing].reset();
-      lookups_[drawing].reset();
-    }
+    for (bool drawing : {false, true}) lookups_[drawing].reset();
   }
 
   // False when the user cancelled the check.
@@ -139,11 +89,11 @@ class FilePhase {
       }
       bool drawing = IsDrawing(index);
       std::string message = std::string(drawing ? "参考図ファイル '" : "写真ファイル '") + "\\" +
-                            std::string(SubFolder(drawing)) + "\\" + name + "' が見つかりません。";
+                            std::string(imagefiles::SubFolder(drawing)) + "\\" + name + "' が見つかりません。";
       if (!ignoreAll_) {
         CheckPrompts::FileAnswer answer = options_.prompts.AskMissingFile(message);
         if (answer == CheckPrompts::FileAnswer::kRetry) {
-          lookups_[drawing].emplace(*folders_[drawing]);  // look afresh
+          lookups_[drawing].reset();  // look afresh, the folder too
           continue;
         }
         ignoreAll_ = answer == CheckPrompts::FileAnswer::kIgnoreAll;
@@ -158,8 +108,7 @@ class FilePhase {
   std::string source_;
   FileChecker& checker_;
   const FilePhaseOptions& options_;
-  std::optional<std::string> folders_[2];  // PIC and DRA under the source folder
-  std::optional<FolderLookup> lookups_[2];
+  std::optional<imagefiles::FolderLookup> lookups_[2];  // PIC and DRA of the source folder
   bool ignoreAll_ = false;
   std::size_t done_ = 0;
 };

@@ -5,6 +5,7 @@
 
 #include "checker/engine/check_text.h"
 #include "checker/engine/photo/photo_lists.h"
+#include "common/image_files.h"
 #include "platform/files.h"
 #include "platform/text.h"
 
@@ -460,8 +461,7 @@ void PhotoWalk::ListFile(const Leaf& leaf, int drawing) {
   const std::string& name = leaf.value;
   std::string path;
   if (c_.checker.CheckWizard) {
-    path = files::Join(files::ParentFolder(c_.photoFolder),
-                       std::string("PHOTO/") + (drawing == 0 ? "PIC/" : "DRA/") + name);
+    path = imagefiles::ImageFilePath(c_.photoFolder, drawing != 0, name);
   } else {
     // Outside the wizard the producer's own path is asked after, and only whether it exists.
     path = CommentPath(leaf.node);

@@ -14,7 +14,7 @@ bool CXMLImport::StartWizard(QWidget* owner) {
   workFolder_.clear();
   mediaDir_.clear();
   codes_ = {};
-  photoFileAlone_ = false;
+  photoFolder_.clear();
   frmImportXML wizard(owner);
   if (!startupFile_.empty()) {
     wizard.ReadXMLFilePath(QString::fromStdString(std::exchange(startupFile_, {})));
@@ -28,7 +28,7 @@ bool CXMLImport::StartWizard(QWidget* owner) {
   workFolder_ = result.WorkFolder;
   mediaDir_ = result.MediaDir;
   codes_ = wizard.Codes();
-  photoFileAlone_ = result.PhotoFileAlone;
+  photoFolder_ = result.PhotoFolder;
   return true;
 }
 

@@ -24,7 +24,7 @@ class CXMLImport {
   const std::string& WorkFolder() const { return workFolder_; }  // holds FileName
   const std::string& MediaDir() const { return mediaDir_; }      // no trailing separator
   const detection::VersionCodes& Codes() const { return codes_; }
-  bool PhotoFileAlone() const { return photoFileAlone_; }
+  const std::string& PhotoFolder() const { return photoFolder_; }  // holds the photo file
 
  private:
   std::string startupFile_;
@@ -32,7 +32,7 @@ class CXMLImport {
   std::string workFolder_;
   std::string mediaDir_;
   detection::VersionCodes codes_;
-  bool photoFileAlone_ = false;
+  std::string photoFolder_;
 };
 
 }  // namespace rv::viewer

@@ -72,7 +72,7 @@ std::optional<db::ImportedDelivery> ImportWithWizard(QWidget* owner, const std::
   if (!startupFile.empty()) import.SetStartupFile(startupFile);
   if (!import.StartWizard(owner)) return std::nullopt;
   return db::ImportedDelivery{import.FileName(), import.WorkFolder(), import.MediaDir(), import.Codes(),
-                              import.PhotoFileAlone()};
+                              import.PhotoFolder()};
 }
 
 // The version the checker beside the viewer reports for itself; empty when it is not there.
@@ -545,11 +545,11 @@ void frmMain::SetRepresentativeOnly(bool on) {
   if (!delivery_.IsOpen()) return;
   if (showMode_ == ShowMode::kFolderList) {
     // The tree is rebuilt with the counts of the filter; the folder shown is read again.
-    int shown = currentFolder_.value_or(0);
+    int shown = currentFolder_.value_or(kRootFolderId);
     BuildTree();
     ExpandToSetting();
     currentFolder_.reset();
-    QModelIndex node = shown == 0 ? treeModel_->RootIndex() : treeModel_->IndexOfFolder(shown);
+    QModelIndex node = treeModel_->IndexOfFolder(shown);
     SelectNode(node.isValid() ? node : treeModel_->RootIndex());
   } else {
     searchPanel_->RunSearch(on);
@@ -622,7 +622,7 @@ db::PhotoRowFormat frmMain::RowFormat() const {
 }
 
 void frmMain::ShowFolderPhotos(int folderId) {
-  if (folderId == 0) {
+  if (folderId == kRootFolderId) {
     photoModel_->SetPhotos({});
     return;
   }

@@ -167,7 +167,7 @@ class frmMain : public QMainWindow {
   bool attributePaneClicked_ = false;
   bool activated_ = false;
   bool collapsingAll_ = false;  // collapses made by 全て省略 select nothing on their own
-  std::optional<int> currentFolder_;  // folder whose photographs are shown; 0 the root
+  std::optional<int> currentFolder_;  // folder whose photographs are shown; kRootFolderId the root
   std::vector<int> selection_;
   std::vector<ListColumn> columns_;
   // One direction per column position and show mode, kept while the window lives.

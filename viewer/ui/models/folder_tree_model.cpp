@@ -36,23 +36,36 @@ void FolderTreeModel::Build(sql::Database& database, const QString& worksName,
     for (const db::FolderRow& folder : db::FoldersOfLevel(database, level)) {
       auto parentNode = nodeOfFolder.find(folder.parentId);
       // A folder whose parent is missing is still shown, under the root.
-      int parent = parentNode == nodeOfFolder.end() ? kRootNode : parentNode->second;
       Node node;
       node.folderId = folder.folderId;
       node.name = QString::fromStdString(folder.name);
       node.level = folder.level;
-      node.parent = parent;
-      node.row = static_cast<int>(nodes_[static_cast<std::size_t>(parent)].children.size());
+      node.parent = parentNode == nodeOfFolder.end() ? kRootNode : parentNode->second;
       node.count = representativeOnly ? folder.picnumdaihyo : folder.picnum;
-      node.depth = nodes_[static_cast<std::size_t>(parent)].depth + 1;
-      int number = static_cast<int>(nodes_.size());
-      nodes_[static_cast<std::size_t>(parent)].children.push_back(number);
-      nodeOfFolder[folder.folderId] = number;
-      nodes_.push_back(std::move(node));
+      nodeOfFolder[folder.folderId] = static_cast<int>(nodes_.size());
+      AddNode(std::move(node));
     }
+  }
+  // Shown whenever such photographs exist, as a folder is shown whatever the filter.
+  if (db::UnfiledPhotoCount(database, false) > 0) {
+    Node unfiled;
+    unfiled.folderId = db::kNoFolder;
+    unfiled.name = Q(kUnclassifiedCaption);
+    unfiled.level = 1;
+    unfiled.parent = kRootNode;
+    unfiled.count = db::UnfiledPhotoCount(database, representativeOnly);
+    AddNode(std::move(unfiled));
   }
   RollUp(database);
   endResetModel();
+}
+
+void FolderTreeModel::AddNode(Node node) {
+  Node& parent = nodes_[static_cast<std::size_t>(node.parent)];
+  node.row = static_cast<int>(parent.children.size());
+  node.depth = parent.depth + 1;
+  parent.children.push_back(static_cast<int>(nodes_.size()));
+  nodes_.push_back(std::move(node));
 }
 
 // Marks and totals from the leaves up. Children always come after their parent, so one
@@ -113,7 +126,7 @@ QModelIndex FolderTreeModel::IndexOfNode(int node) const {
 QModelIndex FolderTreeModel::RootIndex() const { return IndexOfNode(nodes_.empty() ? -1 : kRootNode); }
 
 QModelIndex FolderTreeModel::IndexOfFolder(int folderId) const {
-  for (std::size_t i = 1; i < nodes_.size(); ++i)
+  for (std::size_t i = 0; i < nodes_.size(); ++i)
     if (nodes_[i].folderId == folderId) return IndexOfNode(static_cast<int>(i));
   return {};
 }

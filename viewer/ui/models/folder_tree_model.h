@@ -2,12 +2,19 @@
 // the folders of levels 1 to 10 with their photo counts and viewing-check marks. Names,
 // counts and marks are data in roles; the node keys "koji" and "K"+id and the tags
 // mark#count of the older windows are derived from them.
+//
+// Photographs filed in no folder (an empty classification) hang under a node of their own,
+// the last below the root, which stands for folder 0 as any folder node stands for its
+// folder: they are listed, counted and marked through it.
 #pragma once
 
 #include <QAbstractItemModel>
 
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "viewer/db/photo_folders.h"
 
 namespace rv::sql {
 class Database;
@@ -15,12 +22,17 @@ class Database;
 
 namespace rv::viewer {
 
+// The root's folder id, which no folder has.
+inline constexpr int kRootFolderId = -1;
+// The caption of the node of the photographs filed in no folder.
+inline constexpr std::string_view kUnclassifiedCaption = "分類なし";
+
 class FolderTreeModel : public QAbstractItemModel {
   Q_OBJECT
 
  public:
   enum Role {
-    kFolderIdRole = Qt::UserRole + 1,  // 0 for the root
+    kFolderIdRole = Qt::UserRole + 1,  // kRootFolderId for the root, db::kNoFolder for 分類なし
     kCountRole,      // photographs directly in the folder (under the filter)
     kTotalRole,      // photographs in the folder and all folders below it
     kMarkRole,       // 0 none, 1 checked, 2 rejected
@@ -41,6 +53,7 @@ class FolderTreeModel : public QAbstractItemModel {
   void RollUpFrom(sql::Database& database, int folderId);
 
   QModelIndex RootIndex() const;
+  // The node of folderId (kRootFolderId: the root); invalid when there is none.
   QModelIndex IndexOfFolder(int folderId) const;
   // The folder after or before index in tree order, never the root; invalid when none.
   QModelIndex NextFolder(const QModelIndex& index) const;
@@ -56,7 +69,7 @@ class FolderTreeModel : public QAbstractItemModel {
 
  private:
   struct Node {
-    int folderId = 0;
+    int folderId = kRootFolderId;
     QString name;
     int level = 0;
     int parent = -1;  // node number; -1 for the root
@@ -70,6 +83,7 @@ class FolderTreeModel : public QAbstractItemModel {
   };
   QModelIndex IndexOfNode(int node) const;
   int NodeOf(const QModelIndex& index) const;
+  void AddNode(Node node);
   void RollUp(sql::Database& database);
   int OwnState(const Node& node, int photosState) const;
   int MarkOf(const Node& node) const;

@@ -1,6 +1,8 @@
 // The one way the viewer's windows reach a photograph or drawing file: found where the
 // delivery's kind says, or, while it is missing, asked for with the disk-change dialog. A
-// folder the user names there becomes the medium folder of the whole open delivery.
+// folder the user names there becomes the medium folder of the whole open delivery; the file
+// is then looked for there as on a medium (PHOTO/PIC), in a photo folder (PIC) and in the
+// folder itself, and while it is still missing the dialog asks again, naming where it looked.
 #pragma once
 
 #include <optional>

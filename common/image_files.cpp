@@ -1,0 +1,63 @@
+#include "common/image_files.h"
+
+#include "platform/files.h"
+
+namespace rv::imagefiles {
+namespace {
+
+std::string AsciiLower(std::string_view text) {
+  std::string lower(text);
+  for (char& c : lower)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return lower;
+}
+
+}  // namespace
+
+bool SameName(std::string_view a, std::string_view b) { return AsciiLower(a) == AsciiLower(b); }
+
+std::string_view SubFolder(bool drawing) { return drawing ? "DRA" : "PIC"; }
+
+bool IsPlainFileName(std::string_view name) {
+  return !name.empty() && name != "." && name != ".." &&
+         name.find_first_of(std::string_view("/\\\0", 3)) == std::string_view::npos;
+}
+
+std::string PhotoFolderOf(std::string_view photoFilePath, std::string_view mediumFolder) {
+  return photoFilePath.empty() ? files::Join(mediumFolder, "PHOTO") : files::ParentFolder(photoFilePath);
+}
+
+std::string ImageFolder(std::string_view photoFolder, bool drawing) {
+  return files::Join(photoFolder, SubFolder(drawing));
+}
+
+std::string ResolvedImageFolder(std::string_view photoFolder, bool drawing) {
+  return files::FindChild(photoFolder, SubFolder(drawing)).value_or(ImageFolder(photoFolder, drawing));
+}
+
+std::string ImageFilePath(std::string_view photoFolder, bool drawing, std::string_view name) {
+  return IsPlainFileName(name) ? files::Join(ImageFolder(photoFolder, drawing), name) : std::string();
+}
+
+std::vector<std::string> ChosenFolderCandidates(bool drawing) {
+  std::string sub(SubFolder(drawing));
+  return {"PHOTO/" + sub, sub, ""};
+}
+
+std::optional<std::string> FolderLookup::Find(std::string_view name) {
+  if (!IsPlainFileName(name)) return std::nullopt;
+  std::string exact = files::Join(folder_, name);
+  if (files::IsFile(exact)) return exact;
+  if (!listed_) {
+    listed_ = true;
+    for (const files::Entry& entry : files::ListFolder(folder_))
+      if (!entry.isFolder) byLowerName_.emplace(AsciiLower(entry.name), entry.name);
+  }
+  auto found = byLowerName_.find(AsciiLower(name));
+  if (found == byLowerName_.end()) return std::nullopt;
+  // A listed name may still be nothing that can be read: a link to nowhere or to itself.
+  std::string path = files::Join(folder_, found->second);
+  return files::IsFile(path) ? std::optional<std::string>(path) : std::nullopt;
+}
+
+}  // namespace rv::imagefiles
