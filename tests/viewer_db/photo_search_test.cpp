@@ -109,6 +109,28 @@ TEST_F(PhotoSearch, CriteriaFindTheirPhotographsInTreeOrder) {
   EXPECT_EQ(CountRows(db_, "tPicInfo", ""), 6);
 }
 
+TEST_F(PhotoSearch, WithinAFolderHitsComeBySerialNumber) {
+  // A folder whose photographs the delivery listed out of order, serial numbers compared as
+  // numbers; two with an empty number come first, in their positions in the folder.
+  Run("INSERT INTO tPicInfoFolder (FolderID, Namae, ParentID, Level, ViewNo) VALUES (5, '橋梁工', 2, 3, 3);");
+  struct Row {
+    int id, viewNo;
+    const char* serial;
+  };
+  for (Row row : {Row{21, 1, "21"}, Row{14, 2, "14"}, Row{42, 3, "42"}, Row{7, 4, "7"}, Row{100, 5, "100"},
+                  Row{8, 6, "8"}, Row{90, 7, ""}, Row{91, 8, ""}}) {
+    sql::Statement insert = db_.Prepare(
+        "INSERT INTO tPicInfo (picinfoid, FolderID, ViewNo, SerialNo, PicFileTitle) VALUES (?, 5, ?, ?, '橋脚');");
+    insert.BindAll(row.id, row.viewNo, row.serial);
+    ASSERT_TRUE(insert.Run()) << db_.ErrorMessage();
+  }
+  SearchHits hits = SearchPhotos(db_, Text(kTitle, "橋脚"));
+  EXPECT_EQ(hits.picinfoIds, (std::vector<int>{90, 91, 7, 8, 14, 21, 42, 100}));
+  // The folder still takes its place in the tree: after 道路土工 and 舗装工.
+  hits = SearchPhotos(db_, State(0));
+  EXPECT_EQ(hits.picinfoIds, (std::vector<int>{3, 5, 1, 90, 91, 7, 8, 14, 21, 42, 100}));
+}
+
 TEST_F(PhotoSearch, AnyTickedIgnoresTheFilterAlone) {
   SearchCriteria none;
   none.representativeOnly = true;

@@ -1,15 +1,20 @@
 // The thumbnail grid in the main window over a generated delivery with real photographs: the
 // pictures of a folder in modes 6, 2 and 1, the cells read through the accessibility layer,
 // the photo window half a second after a double click, the workers stopped before the work
-// folder goes, and a delivery that is never written to.
+// folder goes, a delivery that is never written to, clicks beyond the last photograph, and a
+// folder whose pictures ask for a disc.
 #include <QAccessible>
 #include <QAction>
+#include <QFile>
+#include <QTableView>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <QTreeView>
 
 #include <filesystem>
 
+#include "platform/database.h"
 #include "tests/checker_ui/ui_test_support.h"
 #include "tests/viewer_db/scratch_folder.h"
 #include "tests/viewer_ui/headless_delivery.h"
@@ -17,7 +22,9 @@
 #include "viewer/ui/main/frm_main.h"
 #include "viewer/ui/models/folder_tree_model.h"
 #include "viewer/ui/models/photo_list_model.h"
+#include "viewer/ui/main/main_texts.h"
 #include "viewer/ui/photo_window/frm_pic_info.h"
+#include "widgets/replace_disk.h"
 
 namespace rv::viewer {
 
@@ -119,6 +126,84 @@ class MainWindowGridTest : public QObject {
     }
     QVERIFY(!std::filesystem::exists(work));
     QVERIFY(rv::db::testing::TreeSnapshot(delivery_.toStdString()) == before);
+  }
+
+  void aClickOrDragBeyondTheLastPhotographChangesNothing() {
+    window_ = testing::MainWindowOver(delivery_);
+    window_->resize(1000, 700);
+    window_->show();
+    QTRY_VERIFY(window_->Delivery().IsOpen());
+    window_->SelectNode(FolderWithPhotos(window_->TreeModel()->RootIndex()));
+    thumbs::ThumbnailGrid* grid = window_->ThumbnailGrid();
+    QWidget* cells = grid->viewport();
+    auto* selectionTimer = window_->findChild<QTimer*>(QStringLiteral("tmrSelChk"));
+    QTest::mouseClick(cells, Qt::LeftButton, {}, grid->visualRect(grid->model()->index(1, 0)).center());
+    std::vector<int> selected{grid->model()->index(1, 0).data(PhotoListModel::kPicinfoIdRole).toInt()};
+    QTRY_COMPARE(window_->Selection(), selected);
+    window_->Command("IDM_PICINFO")->trigger();
+    QCOMPARE(window_->PhotoWindow()->ShownPhoto(), selected.front());
+
+    // Beyond the last cell: right of it in its row, or below its row when it ends the row.
+    QRect last = grid->visualRect(grid->model()->index(grid->model()->rowCount() - 1, 0));
+    QPoint beyond = last.right() + 20 < cells->width() ? QPoint(cells->width() - 5, last.center().y())
+                                                      : QPoint(5, last.bottom() + 10);
+    QVERIFY(beyond.y() < cells->height());
+    QVERIFY(!grid->indexAt(beyond).isValid());
+    QTest::mouseClick(cells, Qt::LeftButton, {}, beyond);
+    QTest::mouseClick(cells, Qt::LeftButton, Qt::ControlModifier, beyond);
+    // A drag from there over the cells selects nothing either.
+    QTest::mousePress(cells, Qt::LeftButton, {}, beyond);
+    QTest::mouseMove(cells, grid->visualRect(grid->model()->index(0, 0)).center());
+    QTest::mouseRelease(cells, Qt::LeftButton, {}, grid->visualRect(grid->model()->index(0, 0)).center());
+    QVERIFY(!selectionTimer->isActive());  // the grid's selection never changed
+    QCOMPARE(grid->selectionModel()->selectedIndexes().size(), 1);
+    QCOMPARE(grid->selectionModel()->selectedIndexes().front().row(), 1);
+    QCOMPARE(window_->Selection(), selected);
+    QCOMPARE(window_->PhotoWindow()->ShownPhoto(), selected.front());
+    QVERIFY(window_->Command("IDM_EDIT_COPY")->isEnabled());
+  }
+
+  void aFolderWhosePicturesAskForADiscIsShownBeforeTheQuestion() {
+    QString delivery = temp_.filePath(QStringLiteral("二つのフォルダ"));
+    QVERIFY(testing::Generate(delivery, {"--main", "INDE_C03", "--photos", "6", "--folders", "2", "--photo-size",
+                                         "320x240", "--seed", "4"}));
+    window_ = testing::MainWindowOver(delivery);
+    window_->resize(1000, 700);
+    window_->show();
+    QTRY_VERIFY(window_->Delivery().IsOpen());
+    QModelIndex first = FolderWithPhotos(window_->TreeModel()->RootIndex());
+    QModelIndex second = window_->TreeModel()->NextFolder(first);
+    while (second.isValid() && second.data(FolderTreeModel::kCountRole).toInt() == 0)
+      second = window_->TreeModel()->NextFolder(second);
+    QVERIFY(second.isValid());
+    window_->SelectNode(first);
+    QTRY_VERIFY_WITH_TIMEOUT(AllDrawn(), kWaitMs);
+
+    // The second folder's photographs are on no disc at hand.
+    sql::Statement names = window_->Delivery().Database().Prepare(
+        "SELECT PicFileName FROM tPicInfo WHERE FolderID = ? ORDER BY ViewNo;");
+    names.BindAll(second.data(FolderTreeModel::kFolderIdRole).toInt());
+    QStringList files;
+    while (names.Step() == sql::Result::kRow) files << QString::fromStdString(names.Text(0));
+    QVERIFY(!files.isEmpty());
+    for (const QString& file : files) QVERIFY(QFile::remove(delivery + "/PHOTO/PIC/" + file));
+
+    // What the window shows when the question comes.
+    QStringList seen;
+    widgets::DiskAnswerer previous = widgets::InstallDiskAnswerer([&](QWidget*, const QString&, const QString&) {
+      if (seen.isEmpty()) {
+        QTableView* pane = window_->AttributePane();
+        seen << window_->FolderTree()->currentIndex().data().toString() << window_->StatusText()
+             << pane->model()->index(0, 2).data().toString();
+      }
+      return std::optional<QString>();
+    });
+    window_->FolderTree()->setFocus();
+    window_->FolderTree()->setCurrentIndex(second);  // as a click or a key in the tree
+    widgets::InstallDiskAnswerer(previous);
+    int count = second.data(FolderTreeModel::kCountRole).toInt();
+    QCOMPARE(seen, (QStringList{second.data().toString(), QString::fromStdString(FolderStatusText(count, count)),
+                                files.front()}));
   }
 };
 

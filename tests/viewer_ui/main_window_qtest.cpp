@@ -1,20 +1,25 @@
 // The main window on generated deliveries, imported without the wizard: the folder tree, the
 // status bar, the command states, closing, sorting, the representative-only filter, moving
 // between folders and photographs, copying, and a delivery folder that vanishes.
+#include <QAccessible>
 #include <QAction>
 #include <QClipboard>
 #include <QDialog>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListView>
 #include <QStatusBar>
 #include <QTableView>
 #include <QTest>
+#include <QToolBar>
 #include <QTreeView>
+#include <QUrl>
 
 #include <filesystem>
 
 #include "common/detection/standard_version.h"
+#include "common/detection/version_codes.h"
 #include "tests/checker_ui/ui_test_support.h"
 #include "tests/viewer_ui/headless_delivery.h"
 #include "tests/viewer_ui/main_window_testing.h"
@@ -29,6 +34,7 @@
 #include "widgets/window_geometry.h"
 #include "viewer/ui/models/folder_tree_model.h"
 #include "viewer/ui/models/photo_list_model.h"
+#include "viewer/ui/main/main_texts.h"
 
 namespace rv::viewer {
 
@@ -42,6 +48,14 @@ QString Texts(const QAbstractItemModel& model, const QModelIndex& parent, int ro
   QStringList texts;
   for (int row = 0; row < model.rowCount(parent); ++row) texts << model.index(row, 0, parent).data(role).toString();
   return texts.join(QStringLiteral(" | "));
+}
+
+// Runs a widget's accessible action as a screen reader does (press, toggle), not as a click.
+void DoAccessibleAction(QWidget* widget, const QString& action) {
+  QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+  QVERIFY(accessible != nullptr && accessible->actionInterface() != nullptr);
+  QVERIFY2(accessible->actionInterface()->actionNames().contains(action), qPrintable(action));
+  accessible->actionInterface()->doAction(action);
 }
 
 QString Column(const QAbstractItemModel& model, int column) {
@@ -246,6 +260,97 @@ class MainWindowTest : public QObject {
     QVERIFY(!window_->AttributePane()->isVisible());
     window_->Command("IDM_KANRI")->trigger();
     QVERIFY(window_->AttributePane()->isVisible());
+  }
+
+  void standardsCommandShowsTheDeliverysStandards() {
+    Open([](sql::Database&, detection::VersionCodes& codes) { codes.Photo = 9; });
+    detection::VersionCodes codes = window_->Delivery().Codes();
+    QVERIFY(codes.IndexC != 0);
+    QStringList seen;
+    ModalAnswers answers;
+    for (int i = 0; i < 2; ++i) {
+      answers.Dialog([&seen](QWidget* dialog) {
+        seen << dialog->objectName() << dialog->windowTitle()
+             << dialog->findChild<QLineEdit*>(QStringLiteral("txtManagement"))->text()
+             << dialog->findChild<QLineEdit*>(QStringLiteral("txtPhoto"))->text();
+        qobject_cast<QDialog*>(dialog)->accept();
+      });
+    }
+    window_->Command("IDM_STANDARDVERSION")->trigger();
+    // The toolbar's button as a screen reader presses it.
+    DoAccessibleAction(window_->findChild<QToolBar*>(QStringLiteral("IDM_TOOLBAR"))
+                           ->widgetForAction(window_->Command("IDM_STANDARDVERSION")),
+                       QAccessibleActionInterface::pressAction());
+    QTRY_VERIFY(answers.Done());
+    QString management = QString::fromStdString(std::string(detection::IndexCName(codes.IndexC)));
+    QString photo = QString::fromStdString(std::string(detection::PhotoName(9)));
+    QStringList once{QStringLiteral("frmStandardVersion"), QStringLiteral("XML情報"), management, photo};
+    QCOMPARE(seen, once + once);
+  }
+
+  void makersPagesOpenInTheBrowserOrSayThatNoneCould() {
+    window_ = std::make_unique<frmMain>(std::string());
+    window_->SetImporter([](QWidget*, const std::string&) { return std::optional<db::ImportedDelivery>(); });
+    QList<QUrl> opened;
+    bool browser = true;
+    window_->SetUrlOpener([&](const QUrl& url) {
+      opened << url;
+      return browser;
+    });
+    window_->show();
+    // Usable without a delivery.
+    QVERIFY(Enabled("IDM_HOMEPAGE") && Enabled("IDM_SUPPORT"));
+    window_->Command("IDM_HOMEPAGE")->trigger();
+    window_->Command("IDM_SUPPORT")->trigger();
+    QCOMPARE(opened, (QList<QUrl>{QUrl(QString::fromUtf8(kHomePageUrl.data(), kHomePageUrl.size())),
+                                  QUrl(QString::fromUtf8(kSupportPageUrl.data(), kSupportPageUrl.size()))}));
+    QVERIFY(opened[0].scheme() == QStringLiteral("https") && opened[1] != opened[0]);
+
+    browser = false;
+    ModalAnswers answers;
+    answers.Box(QMessageBox::Ok);
+    window_->Command("IDM_SUPPORT")->trigger();
+    QCOMPARE(answers.Boxes().size(), 1);
+    QCOMPARE(answers.Boxes()[0].icon, QMessageBox::Warning);
+    QVERIFY(answers.Boxes()[0].text.startsWith(opened[1].toString()));
+  }
+
+  void checkCommandsHaveTheirEffectHoweverTheirStateIsSet() {
+    Open();
+    window_->SelectNode(Leaf(0));
+    QToolBar* tools = window_->findChild<QToolBar*>(QStringLiteral("IDM_LIST"));
+    auto button = [&](const char* key) { return tools->widgetForAction(window_->Command(key)); };
+    const QString toggle = QAccessibleActionInterface::toggleAction();
+
+    // 詳細 on the toolbar, as a screen reader toggles it.
+    DoAccessibleAction(button("IDM_VIEW_DETAIL"), toggle);
+    QCOMPARE(window_->CurrentViewMode(), ViewMode::kDetails);
+    QVERIFY(window_->DetailList()->isVisible());
+    QVERIFY(window_->Command("IDM_VIEW_DETAIL")->isChecked());
+    QVERIFY(!window_->Command("IDM_VIEW_THUMBNAIL")->isChecked());
+    // The command that is on cannot be turned off by itself: it stays on, and so does its view.
+    DoAccessibleAction(button("IDM_VIEW_DETAIL"), toggle);
+    QVERIFY(window_->Command("IDM_VIEW_DETAIL")->isChecked());
+    QVERIFY(button("IDM_VIEW_DETAIL")->property("checked").toBool());
+    QCOMPARE(window_->CurrentViewMode(), ViewMode::kDetails);
+    // Set from code, as the user clicking it.
+    window_->Command("IDM_VIEW_SIZE2")->setChecked(true);
+    QCOMPARE(window_->CurrentViewMode(), ViewMode::kTwo);
+    QVERIFY(window_->ThumbnailGrid()->isVisible());
+
+    DoAccessibleAction(button("IDM_KANRI"), toggle);
+    QVERIFY(!window_->Command("IDM_KANRI")->isChecked());
+    QVERIFY(!window_->AttributePane()->isVisible());
+    window_->Command("IDM_KANRI")->setChecked(true);
+    QVERIFY(window_->AttributePane()->isVisible());
+
+    DoAccessibleAction(button("IDM_MODE_SEARCH"), toggle);
+    QCOMPARE(window_->CurrentShowMode(), ShowMode::kSearch);
+    QVERIFY(window_->findChild<QWidget*>(QStringLiteral("fraSearch"))->isVisible());
+    window_->Command("IDM_MODE_LIST")->setChecked(true);
+    QCOMPARE(window_->CurrentShowMode(), ShowMode::kFolderList);
+    QVERIFY(window_->FolderTree()->isVisible());
+    QCOMPARE(window_->PhotoModel()->rowCount(), 4);
   }
 
   void closeQuestionAnsweredNoKeepsTheDelivery() {

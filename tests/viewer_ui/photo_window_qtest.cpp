@@ -3,6 +3,7 @@
 // navigation at the ends of the list, a selection of two, the layout kept through the
 // settings store, and a file that cannot be read.
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QAction>
 #include <QGroupBox>
 #include <QMessageBox>
@@ -209,6 +210,49 @@ class PhotoWindowTest : public QObject {
     QCOMPARE(db::FirstNumber(flag), 1);
     QVERIFY(main_->PhotoModel()->index(0, 0).data().toString().endsWith(QStringLiteral("(済)")));
     QVERIFY(window_->findChild<QAbstractButton*>(QStringLiteral("optCheck1"))->isChecked());
+    // Chosen through the accessibility layer, as a screen reader does it: stored the same.
+    QAccessibleInterface* option =
+        QAccessible::queryAccessibleInterface(window_->findChild<QAbstractButton*>(QStringLiteral("optCheck2")));
+    QVERIFY(option->actionInterface()->actionNames().contains(QAccessibleActionInterface::toggleAction()));
+    option->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    QVERIFY(window_->findChild<QAbstractButton*>(QStringLiteral("optCheck2"))->isChecked());
+    flag.BindAll(Photo(0));
+    QCOMPARE(db::FirstNumber(flag), 2);
+    QVERIFY(main_->PhotoModel()->index(0, 0).data().toString().endsWith(QStringLiteral("(不)")));
+  }
+
+  void severalSelectedPhotographsShowNoPictureWhicheverWayTheyWereSelected_data() {
+    QTest::addColumn<Qt::KeyboardModifier>("modifier");
+    QTest::newRow("Shift") << Qt::ShiftModifier;
+    QTest::newRow("Ctrl") << Qt::ControlModifier;
+  }
+  void severalSelectedPhotographsShowNoPictureWhicheverWayTheyWereSelected() {
+    QFETCH(Qt::KeyboardModifier, modifier);
+    Open();
+    QWidget* cells = main_->ThumbnailGrid()->viewport();
+    auto click = [&](int row, Qt::KeyboardModifiers modifiers) {
+      QTest::mouseClick(cells, Qt::LeftButton, modifiers,
+                        main_->ThumbnailGrid()->visualRect(main_->ThumbnailGrid()->model()->index(row, 0)).center());
+    };
+    auto showsOne = [&](bool one) {
+      QCOMPARE(window_->Picture()->HasPicture(), one);
+      QCOMPARE(window_->windowTitle().startsWith(QStringLiteral("写真情報 - ")), one);
+      QCOMPARE(window_->findChild<QGroupBox*>(QStringLiteral("fraCheck"))->isEnabled(), one);
+      for (const char* key : {"IDM_ZOOM_UP", "IDM_COPY", "IDM_PICROTATE_L"}) QCOMPARE(Enabled(key), one);
+      QCOMPARE(window_->Tabs()->isEnabled(), one);
+    };
+    showsOne(true);
+    // The first photograph stays first in the selection as it grows.
+    click(2, modifier);
+    QTRY_COMPARE(main_->Selection().size(), modifier == Qt::ShiftModifier ? std::size_t(3) : std::size_t(2));
+    QCOMPARE(main_->Selection().front(), Photo(0));
+    showsOne(false);
+    // One again: the picture and its commands come back.
+    click(0, Qt::NoModifier);
+    QTRY_COMPARE(main_->Selection().size(), std::size_t(1));
+    window_->WaitForPicture();
+    showsOne(true);
+    QCOMPARE(window_->ShownPhoto(), Photo(0));
   }
 
   void theLayoutIsKeptThroughTheSettingsStore() {

@@ -71,7 +71,10 @@ std::string SearchSql(const SearchCriteria& criteria) {
   std::string sql(kTreeOrder);
   sql += std::to_string(kDeepestFolderLevel) + ") SELECT p.[picinfoid] FROM tPicInfo p LEFT JOIN tree ON tree.FolderID = p.[FolderID]";
   for (std::size_t i = 0; i < parts.size(); ++i) sql += (i == 0 ? " WHERE " : " AND ") + parts[i];
-  return sql + " ORDER BY tree.place IS NULL, tree.place, p.[ViewNo], p.[picinfoid] LIMIT " +
+  // Within a folder by serial number as a number ("9" before "10"), so that a delivery that
+  // lists its photographs out of order still gives them in the order their numbers say; the
+  // folder's own positions break ties. One bounded sort of the hits, as before.
+  return sql + " ORDER BY tree.place IS NULL, tree.place, CAST(p.[SerialNo] AS INTEGER), p.[ViewNo], p.[picinfoid] LIMIT " +
          std::to_string(kMostSearchHits + 1) + ";";
 }
 

@@ -7,8 +7,8 @@
 // "?" and apostrophes in it are searched for as the characters they are.
 //
 // Hits come in the order of the folder tree (folders in their order under their parent,
-// depth first), then in the photographs' order in their folder, so that the same search
-// always gives the same pages. Photographs filed in no folder of the tree come last.
+// depth first), then by serial number within a folder, so that the same search always gives
+// the same pages. Photographs filed in no folder of the tree come last.
 #pragma once
 
 #include <array>

@@ -56,6 +56,12 @@ const CommandDef* FindCommand(std::string_view key) {
   return nullptr;
 }
 
+const std::vector<std::string_view>& InertCommands() {
+  // フォルダに写真枚数を表示 is a tool no code reads: the tree always draws its counts.
+  static const std::vector<std::string_view> inert{"IDM_SHOW_COUNT"};
+  return inert;
+}
+
 const std::vector<CommandListDef>& MenuBar() {
   static const std::vector<CommandListDef> menus{
       {"IDM_FILE", "ファイル(&F)",

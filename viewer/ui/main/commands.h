@@ -22,6 +22,9 @@ struct CommandDef {
 
 const std::vector<CommandDef>& Commands();
 const CommandDef* FindCommand(std::string_view key);
+// The commands of the table that run nothing on purpose; every other one has a handler in
+// the window, so that no command a user can reach is dead.
+const std::vector<std::string_view>& InertCommands();
 
 // A menu, pop-up or toolbar: its key, caption and entries; "-" is a separator.
 struct CommandListDef {

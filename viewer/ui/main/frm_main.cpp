@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QDialog>
+#include <QDesktopServices>
 #include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -25,6 +26,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QTreeView>
+#include <QUrl>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -53,6 +55,7 @@
 #include "viewer/ui/photo_files/find_photo_file.h"
 #include "viewer/ui/photo_window/frm_pic_info.h"
 #include "viewer/ui/search/search_panel.h"
+#include "viewer/ui/standard_version/frm_standard_version.h"
 #include "widgets/text.h"
 #include "widgets/window_geometry.h"
 
@@ -93,7 +96,10 @@ std::string CheckerVersion(const std::string& programFolder) {
 }  // namespace
 
 frmMain::frmMain(std::string programFolder, QWidget* parent)
-    : QMainWindow(parent), programFolder_(std::move(programFolder)), importer_(ImportWithWizard) {
+    : QMainWindow(parent),
+      programFolder_(std::move(programFolder)),
+      importer_(ImportWithWizard),
+      urlOpener_([](const QUrl& url) { return QDesktopServices::openUrl(url); }) {
   setObjectName(QStringLiteral("frmMain"));
   setWindowTitle(Q(kMainCaption));
   treeModel_ = new FolderTreeModel(this);
@@ -278,7 +284,12 @@ void frmMain::BuildCommands() {
       group->addAction(action);
     }
     std::string key(command.key);
-    connect(action, &QAction::triggered, this, [this, key] { RunCommand(key); });
+    // A check command runs on its new state, however it was set; the others when triggered.
+    if (command.checkable) {
+      connect(action, &QAction::toggled, this, [this, key](bool checked) { CommandToggled(key, checked); });
+    } else {
+      connect(action, &QAction::triggered, this, [this, key] { RunCommand(key); });
+    }
     actions_[key] = action;
   }
   for (const CommandListDef& menu : MenuBar()) menuBar()->addMenu(BuildMenu(menu, this));
@@ -303,43 +314,65 @@ QAction* frmMain::Command(std::string_view key) const {
   return found == actions_.end() ? nullptr : found->second;
 }
 
+const std::map<std::string_view, frmMain::CommandHandler, std::less<>>& frmMain::CommandHandlers() {
+  static const std::map<std::string_view, CommandHandler, std::less<>> handlers{
+      {"IDM_DBOPEN", [](frmMain& w) { w.OpenDeliveryCommand(); }},
+      {"IDM_DBCLOSE", [](frmMain& w) { w.CloseDeliveryCommand(); }},
+      {"IDM_CHECKOPEN", [](frmMain& w) { w.OpenCheckDataCommand(); }},
+      {"IDM_CHECKSAVE", [](frmMain& w) { SaveCheckData(&w, w.delivery_); }},
+      {"IDM_QUIT", [](frmMain& w) { w.close(); }},
+      {"IDM_EDIT_COPY", [](frmMain& w) { w.CopyCommand(); }},
+      {"IDM_EDITB_COPY", [](frmMain& w) { w.CopyCommand(); }},
+      {"IDM_EDITC_COPY", [](frmMain& w) { w.CopyCommand(); }},
+      {"IDM_VIEWCHECK", [](frmMain& w) { w.ViewCheckCommand(); }},
+      {"IDM_VIEWCHECKB", [](frmMain& w) { w.ViewCheckCommand(); }},
+      {"IDM_EXPAND", [](frmMain& w) { w.ExpandAll(); }},
+      {"IDM_COLLAPSE", [](frmMain& w) { w.CollapseAll(); }},
+      {"IDM_KOJIINFO", [](frmMain& w) { w.ShowInformation(); }},
+      {"IDM_KOJIINFOB", [](frmMain& w) { w.ShowInformation(); }},
+      {"IDM_PICINFO", [](frmMain& w) { emit w.PhotoWindowRequested(true); }},
+      {"IDM_PICINFOB", [](frmMain& w) { emit w.PhotoWindowRequested(true); }},
+      {"IDM_STANDARDVERSION", [](frmMain& w) { w.ShowStandardVersion(); }},
+      {"IDM_MODE_LIST", [](frmMain& w) { w.SetShowMode(ShowMode::kFolderList); }},
+      {"IDM_MODE_SEARCH", [](frmMain& w) { w.SetShowMode(ShowMode::kSearch); }},
+      {"IDM_VIEW_SIZE1", [](frmMain& w) { w.SetViewMode(ViewMode::kOne); }},
+      {"IDM_VIEW_SIZE2", [](frmMain& w) { w.SetViewMode(ViewMode::kTwo); }},
+      {"IDM_VIEW_SIZE3", [](frmMain& w) { w.SetViewMode(ViewMode::kThree); }},
+      {"IDM_VIEW_THUMBNAIL", [](frmMain& w) { w.SetViewMode(ViewMode::kThumbnails); }},
+      {"IDM_VIEW_DETAIL", [](frmMain& w) { w.SetViewMode(ViewMode::kDetails); }},
+      {"IDM_DAIHYO", [](frmMain& w) { w.SetRepresentativeOnly(w.Command("IDM_DAIHYO")->isChecked()); }},
+      {"IDM_KANRI", [](frmMain& w) { w.SetAttributePane(w.Command("IDM_KANRI")->isChecked()); }},
+      {"IDM_EDIT_LIST", [](frmMain& w) { w.ShowOptions(kColumnTab); }},
+      {"IDM_OPTION", [](frmMain& w) { w.ShowOptions(1); }},
+      {"IDM_XMLCHECK", [](frmMain& w) { w.StartChecker(); }},
+      {"IDM_CONTENTS", [](frmMain& w) { w.ShowHelpContents(); }},
+      {"IDM_DEMO", [](frmMain& w) { w.RunDemo(); }},
+      {"IDM_HOMEPAGE", [](frmMain& w) { w.OpenWebPage(kHomePageUrl); }},
+      {"IDM_SUPPORT", [](frmMain& w) { w.OpenWebPage(kSupportPageUrl); }},
+      {"IDM_VERSION", [](frmMain& w) { w.ShowVersion(); }},
+  };
+  return handlers;
+}
+
 void frmMain::RunCommand(std::string_view key) {
-  ViewMode mode;
-  if (ViewModeOf(key, mode)) return SetViewMode(mode);
-  if (key == "IDM_DBOPEN") return OpenDeliveryCommand();
-  if (key == "IDM_DBCLOSE") {
-    CloseDeliveryCommand();
+  auto handler = CommandHandlers().find(key);
+  if (handler != CommandHandlers().end()) handler->second(*this);
+}
+
+void frmMain::CommandToggled(std::string_view key, bool checked) {
+  // The states being set from the window's own state have had their effect already.
+  if (applyingStates_) return;
+  const CommandDef* command = FindCommand(key);
+  if (command != nullptr && !command->group.empty() && !checked) {
+    // A command of a radio group leaves its state only for another one, which runs then; the
+    // one that is on cannot be turned off by itself, so it is set back.
+    QActionGroup* group = Command(key)->actionGroup();
+    QList<QAction*> members = group != nullptr ? group->actions() : QList<QAction*>();
+    if (std::none_of(members.begin(), members.end(), [](QAction* member) { return member->isChecked(); }))
+      UpdateCommandStates();
     return;
   }
-  if (key == "IDM_QUIT") {
-    close();
-    return;
-  }
-  if (key == "IDM_EDIT_COPY" || key == "IDM_EDITB_COPY" || key == "IDM_EDITC_COPY") return CopyCommand();
-  if (key == "IDM_EXPAND") return ExpandAll();
-  if (key == "IDM_COLLAPSE") return CollapseAll();
-  if (key == "IDM_KOJIINFO" || key == "IDM_KOJIINFOB") return ShowInformation();
-  if (key == "IDM_PICINFO" || key == "IDM_PICINFOB") {
-    emit PhotoWindowRequested(true);
-    return;
-  }
-  if (key == "IDM_MODE_LIST") return SetShowMode(ShowMode::kFolderList);
-  if (key == "IDM_MODE_SEARCH") return SetShowMode(ShowMode::kSearch);
-  if (key == "IDM_DAIHYO") return SetRepresentativeOnly(Command(key)->isChecked());
-  if (key == "IDM_KANRI") return SetAttributePane(Command(key)->isChecked());
-  if (key == "IDM_XMLCHECK") return StartChecker();
-  if (key == "IDM_VERSION") return ShowVersion();
-  if (key == "IDM_OPTION") return ShowOptions(1);
-  if (key == "IDM_EDIT_LIST") return ShowOptions(kColumnTab);
-  if (key == "IDM_DEMO") return RunDemo();
-  if (key == "IDM_VIEWCHECK" || key == "IDM_VIEWCHECKB") return ViewCheckCommand();
-  if (key == "IDM_CHECKSAVE") {
-    SaveCheckData(this, delivery_);
-    return;
-  }
-  if (key == "IDM_CHECKOPEN") return OpenCheckDataCommand();
-  // The standards dialog, help and the maker's pages are served by the windows that own
-  // them.
+  RunCommand(key);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -600,9 +633,12 @@ void frmMain::SelectNode(const QModelIndex& index) {
   // The columns stay as built: only the options window changes their settings, and it has
   // them rebuilt; the widths the user dragged are saved when the mode or the delivery changes.
   currentFolder_ = folderId;
+  // A picture of the new folder may ask for another disc: by then the status bar and the
+  // attribute pane tell of the folder the tree shows.
+  thumbs::ThumbnailGrid::DrawingHold hold(*vfaThumbnail_);
+  UpdateStatusBar();
   ShowFolderPhotos(folderId);
   ShowFirstPhotoSelected();
-  UpdateStatusBar();
 }
 
 void frmMain::ShowFirstPhotoSelected() {
@@ -633,6 +669,7 @@ void frmMain::ShowSearchPage(const std::vector<int>& picinfoIds) {
   if (!delivery_.IsOpen()) return;
   // Each page's rows are read from the database as it is shown, so a viewing check changed
   // on an earlier visit of the page shows as it is now.
+  thumbs::ThumbnailGrid::DrawingHold hold(*vfaThumbnail_);
   photoModel_->SetPhotos(db::ReadPhotos(delivery_.Database(), picinfoIds, RowFormat()));
   lvwDetails_->header()->setSortIndicatorShown(false);
   ShowFirstPhotoSelected();
@@ -869,6 +906,7 @@ void frmMain::UpdateCommandStates() {
   state.viewMode = viewMode_;
   state.representativeOnly = representativeOnly_;
   state.attributePane = attributePaneShown_;
+  applyingStates_ = true;
   for (const auto& [key, commandState] : CommandStates(state)) {
     QAction* action = Command(key);
     if (action == nullptr) continue;
@@ -879,6 +917,7 @@ void frmMain::UpdateCommandStates() {
     action->setText(QString::fromStdString(commandState.caption));
     action->setToolTip(QString::fromStdString(commandState.tooltip));
   }
+  applyingStates_ = false;
 }
 
 // ---------------------------------------------------------------------------------------
@@ -924,6 +963,24 @@ void frmMain::ShowVersion() {
   connect(buttons, &QDialogButtonBox::accepted, &box, &QDialog::accept);
   layout->addWidget(buttons);
   box.exec();
+}
+
+void frmMain::ShowStandardVersion() {
+  if (!delivery_.IsOpen()) return;
+  frmStandardVersion dialog(delivery_.Codes(), this);
+  dialog.exec();
+}
+
+void frmMain::ShowHelpContents() {
+  // The help file is not part of this system; when one lies beside the viewer, the desktop
+  // opens it.
+  std::string help = files::Join(programFolder_, "RVVW50.chm");
+  if (files::IsFile(help)) urlOpener_(QUrl::fromLocalFile(QString::fromStdString(help)));
+}
+
+void frmMain::OpenWebPage(std::string_view url) {
+  QUrl page(Q(url));
+  if (!urlOpener_(page)) QMessageBox::warning(this, Q(kMainCaption), Q(NoBrowserMessage(url)));
 }
 
 void frmMain::RunDemo() {

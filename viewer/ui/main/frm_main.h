@@ -31,6 +31,7 @@ class QTableView;
 class QToolBar;
 class QTimer;
 class QTreeView;
+class QUrl;
 
 namespace rv::viewer {
 
@@ -56,6 +57,15 @@ class frmMain : public QMainWindow {
 
   // The import wizard by default; tests and benchmarks import without windows.
   void SetImporter(Importer importer) { importer_ = std::move(importer); }
+  // Opens a web page; false when nothing could open it. The desktop's handler by default.
+  using UrlOpener = std::function<bool(const QUrl& url)>;
+  void SetUrlOpener(UrlOpener opener) { urlOpener_ = std::move(opener); }
+
+  // What each command of the table runs; the commands InertCommands() names have nothing.
+  // A check command's handler runs once its new state is set, whatever set it (a click, the
+  // keyboard, the accessibility layer), and reads that state.
+  using CommandHandler = void (*)(frmMain& window);
+  static const std::map<std::string_view, CommandHandler, std::less<>>& CommandHandlers();
   // The file that the first import reads without pages; used once.
   void SetStartupFile(std::string path) { startupFile_ = std::move(path); }
 
@@ -108,6 +118,7 @@ class frmMain : public QMainWindow {
 
   // The commands' handlers.
   void RunCommand(std::string_view key);
+  void CommandToggled(std::string_view key, bool checked);
   void SetViewMode(ViewMode mode);
   void SetShowMode(ShowMode mode);
   void SetRepresentativeOnly(bool on);
@@ -118,6 +129,9 @@ class frmMain : public QMainWindow {
   void ShowInformation();
   void StartChecker();
   void ShowVersion();
+  void ShowStandardVersion();
+  void ShowHelpContents();
+  void OpenWebPage(std::string_view url);
   // The options window, on tab (1-based); what it changed is shown at once.
   void ShowOptions(int tab);
   void RunDemo();
@@ -157,6 +171,7 @@ class frmMain : public QMainWindow {
 
   std::string programFolder_;
   Importer importer_;
+  UrlOpener urlOpener_;
   std::string startupFile_;
   db::OpenDelivery delivery_;
 
@@ -167,6 +182,7 @@ class frmMain : public QMainWindow {
   bool attributePaneClicked_ = false;
   bool activated_ = false;
   bool collapsingAll_ = false;  // collapses made by 全て省略 select nothing on their own
+  bool applyingStates_ = false;  // the command states are being set from the window's state
   std::optional<int> currentFolder_;  // folder whose photographs are shown; kRootFolderId the root
   std::vector<int> selection_;
   std::vector<ListColumn> columns_;

@@ -6,6 +6,11 @@
 
 namespace rv::viewer {
 
+std::string NoBrowserMessage(std::string_view url) {
+  return std::string(url) + " を開くことができませんでした。\n"
+         "Web ブラウザがインストールされていないか、既定のブラウザが設定されていません。";
+}
+
 std::string RootStatusText(int photos) { return std::to_string(photos) + " 枚の写真"; }
 
 std::string FolderStatusText(int own, int total) {

@@ -21,6 +21,12 @@ inline constexpr std::string_view kDemoMissingTitle = "ファイルが見つか�
 inline constexpr std::string_view kDemoMissing =
     "デモムービーが見つかりません。\nインストールされていないか、パス名が正しくありません。";
 
+// The maker's pages that the help menu opens in the desktop's web browser.
+inline constexpr std::string_view kHomePageUrl = "https://www.ombric.co.jp/";
+inline constexpr std::string_view kSupportPageUrl = "https://www.ombric.co.jp/support/";
+// The warning when no web browser could open url: the address, so that it can be typed.
+std::string NoBrowserMessage(std::string_view url);
+
 // The status bar with the root selected: the photographs of the delivery.
 std::string RootStatusText(int photos);
 // The status bar with a folder selected: its own photographs and those of it and its

@@ -15,6 +15,7 @@
 #include <QStackedWidget>
 #include <QStandardItemModel>
 #include <QStatusBar>
+#include <QStyledItemDelegate>
 #include <QTabBar>
 #include <QToolBar>
 #include <QTreeView>
@@ -94,6 +95,23 @@ void FitCaptionColumn(QTreeView& grid) {
   grid.setColumnWidth(0, widest);
 }
 
+// Draws a value over as many lines as it needs within its column. The tree asks its rows'
+// heights without a width, so this one measures with the column's own width.
+class WrappingValueDelegate : public QStyledItemDelegate {
+ public:
+  explicit WrappingValueDelegate(QTreeView* grid) : QStyledItemDelegate(grid), grid_(grid) {}
+
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    QStyleOptionViewItem measured(option);
+    measured.rect.setWidth(grid_->columnWidth(index.column()));
+    measured.features |= QStyleOptionViewItem::WrapText;
+    return QStyledItemDelegate::sizeHint(measured, index);
+  }
+
+ private:
+  QTreeView* grid_;
+};
+
 }  // namespace
 
 frmPicInfo::frmPicInfo(db::OpenDelivery& delivery, QWidget* owner)
@@ -153,7 +171,11 @@ void frmPicInfo::BuildCommands() {
     checkOptions_->addButton(option, viewflag);
     checkLayout->addWidget(option);
   }
-  connect(checkOptions_, &QButtonGroup::idClicked, this, &frmPicInfo::ChooseCheck);
+  // The check is stored when an option becomes chosen, by a click, the keyboard or the
+  // accessibility layer alike; options set from the record are set with the group silent.
+  connect(checkOptions_, &QButtonGroup::idToggled, this, [this](int viewflag, bool checked) {
+    if (checked) ChooseCheck(viewflag);
+  });
   toolbar_->addSeparator();
   toolbar_->addWidget(checkFrame_);
 }
@@ -191,6 +213,12 @@ void frmPicInfo::BuildLayout() {
     grid->setAlternatingRowColors(false);
     grid->header()->setStretchLastSection(true);
     grid->setColumnWidth(0, widgets::TwipsToPixels(kCaptionColumnWidth));
+    // Long values wrap; the rows take their new heights whenever the value column's width
+    // changes with the pane.
+    grid->setItemDelegateForColumn(1, new WrappingValueDelegate(grid));
+    connect(grid->header(), &QHeaderView::sectionResized, grid, [grid](int column, int, int) {
+      if (column == 1) grid->doItemsLayout();
+    });
     return grid;
   };
   attributeGrid_ = makeGrid(QStringLiteral("vfaPicInfo"), QStringLiteral("写真の属性"), attributeModel_);
@@ -290,7 +318,12 @@ void frmPicInfo::Update(const std::vector<int>& photoList, const std::vector<int
   folderListMode_ = folderListMode;
   int id = !selection.empty() && selection.size() <= photoList.size() ? selection.front() : 0;
   UpdateNavigation();
-  if (id != 0 && id == ShownPhoto() && !surely) return;
+  // The same first photograph is kept as shown only while it stays the only one selected or
+  // stays one of several: a selection grown from it (Shift) or shrunk to it shows the rule of
+  // its size, the picture and its commands with one photograph, neither with several.
+  bool single = selection.size() == 1;
+  if (id != 0 && id == ShownPhoto() && !surely && single == shownSingle_) return;
+  shownSingle_ = single;
   QApplication::setOverrideCursor(Qt::WaitCursor);
   record_.reset();
   if (id != 0 && delivery_.IsOpen()) record_ = db::ReadPhotoRecord(delivery_.Database(), id);
@@ -399,47 +432,62 @@ void frmPicInfo::WaitForPicture() {
 // ---------------------------------------------------------------------------------------
 // Commands
 
+const std::map<std::string_view, frmPicInfo::CommandHandler, std::less<>>& frmPicInfo::CommandHandlers() {
+  static const std::map<std::string_view, CommandHandler, std::less<>> handlers{
+      {"IDM_FMOVE_PREVIOUS", [](frmPicInfo& w) { w.MoveFolder(2); }},
+      {"IDM_MOVE_FIRST", [](frmPicInfo& w) { w.Move(1); }},
+      {"IDM_MOVE_PREVIOUS", [](frmPicInfo& w) { w.Move(2); }},
+      {"IDM_MOVE_NEXT", [](frmPicInfo& w) { w.Move(3); }},
+      {"IDM_MOVE_LAST", [](frmPicInfo& w) { w.Move(4); }},
+      {"IDM_FMOVE_NEXT", [](frmPicInfo& w) { w.MoveFolder(3); }},
+      {"IDM_ZOOM_UP", [](frmPicInfo& w) { w.Zoom(true); }},
+      {"IDM_ZOOM_DOWN", [](frmPicInfo& w) { w.Zoom(false); }},
+      {"IDM_PICVIEW", [](frmPicInfo& w) { w.SetFitMode(w.Command("IDM_PICVIEW")->isChecked()); }},
+      {"IDM_MOUSESCROLL", [](frmPicInfo& w) { w.picture_->SetDragMode(w.Command("IDM_MOUSESCROLL")->isChecked()); }},
+      {"IDM_PICROTATE_L", [](frmPicInfo& w) { w.Rotate(-1); }},
+      {"IDM_PICROTATE_R", [](frmPicInfo& w) { w.Rotate(1); }},
+      {"IDM_COPY", [](frmPicInfo& w) { w.CopyPicture(); }},
+      {"IDM_CLOSE", [](frmPicInfo& w) { w.close(); }},
+      {"IDM_EXPAND", [](frmPicInfo& w) { w.attributeGrid_->expandAll(); }},
+      {"IDM_COLLAPSE", [](frmPicInfo& w) { w.attributeGrid_->collapseAll(); }},
+  };
+  return handlers;
+}
+
 void frmPicInfo::RunCommand(std::string_view key) {
-  static const std::map<std::string_view, int> moves{
-      {"IDM_MOVE_FIRST", 1}, {"IDM_MOVE_PREVIOUS", 2}, {"IDM_MOVE_NEXT", 3}, {"IDM_MOVE_LAST", 4}};
-  if (auto move = moves.find(key); move != moves.end()) {
-    SaveLayout(false);
-    emit MoveRequested(move->second);
-    return;
-  }
-  if (key == "IDM_FMOVE_PREVIOUS" || key == "IDM_FMOVE_NEXT") {
-    SaveLayout(false);
-    emit MoveFolderRequested(key == "IDM_FMOVE_NEXT" ? 3 : 2);
-    return;
-  }
-  if (key == "IDM_ZOOM_UP" || key == "IDM_ZOOM_DOWN") {
-    picture_->SetZoom(key == "IDM_ZOOM_UP" ? ZoomedIn(picture_->Zoom()) : ZoomedOut(picture_->Zoom()));
-    Command("IDM_PICVIEW")->setChecked(false);  // ends fit mode through its toggle
-    return;
-  }
-  if (key == "IDM_PICVIEW") {
-    fitMode_ = Command("IDM_PICVIEW")->isChecked();
-    if (fitMode_) picture_->ZoomToFit();
-    return;
-  }
-  if (key == "IDM_MOUSESCROLL") return picture_->SetDragMode(Command("IDM_MOUSESCROLL")->isChecked());
-  if (key == "IDM_PICROTATE_L" || key == "IDM_PICROTATE_R") {
-    picture_->Rotate(key == "IDM_PICROTATE_R" ? 1 : -1);
-    if (fitMode_) picture_->ZoomToFit();
-    return;
-  }
-  if (key == "IDM_COPY") {
-    if (!picture_->HasPicture()) return;
-    QApplication::clipboard()->clear();
-    QApplication::clipboard()->setImage(picture_->DisplayedPicture());
-    return;
-  }
-  if (key == "IDM_CLOSE") {
-    close();
-    return;
-  }
-  if (key == "IDM_EXPAND") return attributeGrid_->expandAll();
-  if (key == "IDM_COLLAPSE") return attributeGrid_->collapseAll();
+  auto handler = CommandHandlers().find(key);
+  if (handler != CommandHandlers().end()) handler->second(*this);
+}
+
+void frmPicInfo::Move(int index) {
+  SaveLayout(false);
+  emit MoveRequested(index);
+}
+
+void frmPicInfo::MoveFolder(int index) {
+  SaveLayout(false);
+  emit MoveFolderRequested(index);
+}
+
+void frmPicInfo::Zoom(bool in) {
+  picture_->SetZoom(in ? ZoomedIn(picture_->Zoom()) : ZoomedOut(picture_->Zoom()));
+  Command("IDM_PICVIEW")->setChecked(false);  // ends fit mode through its toggle
+}
+
+void frmPicInfo::SetFitMode(bool on) {
+  fitMode_ = on;
+  if (fitMode_) picture_->ZoomToFit();
+}
+
+void frmPicInfo::Rotate(int quarterTurns) {
+  picture_->Rotate(quarterTurns);
+  if (fitMode_) picture_->ZoomToFit();
+}
+
+void frmPicInfo::CopyPicture() {
+  if (!picture_->HasPicture()) return;
+  QApplication::clipboard()->clear();
+  QApplication::clipboard()->setImage(picture_->DisplayedPicture());
 }
 
 void frmPicInfo::ChooseCheck(int viewflag) {

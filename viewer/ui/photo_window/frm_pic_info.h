@@ -57,6 +57,10 @@ class frmPicInfo : public QMainWindow {
   void ApplyItemFonts();
 
   QAction* Command(std::string_view key) const;
+  // What each command of the window's table runs. A check command's handler runs once its
+  // new state is set, however it was set, and reads that state.
+  using CommandHandler = void (*)(frmPicInfo& window);
+  static const std::map<std::string_view, CommandHandler, std::less<>>& CommandHandlers();
   PictureView* Picture() const { return picture_; }
   QTreeView* AttributeGrid() const { return attributeGrid_; }
   QTreeView* DrawingGrid() const { return drawingGrid_; }
@@ -82,6 +86,12 @@ class frmPicInfo : public QMainWindow {
   void BuildCommands();
   void BuildLayout();
   void RunCommand(std::string_view key);
+  void Move(int index);
+  void MoveFolder(int index);
+  void Zoom(bool in);
+  void SetFitMode(bool on);
+  void Rotate(int quarterTurns);
+  void CopyPicture();
   void RebuildAttributeGrid();
   void FillGrid(QStandardItemModel& model, const std::vector<GridGroup>& groups, bool structure);
   void UpdateNavigation();
@@ -106,6 +116,7 @@ class frmPicInfo : public QMainWindow {
   std::vector<int> photoList_;
   std::vector<int> selection_;
   bool folderListMode_ = true;
+  bool shownSingle_ = false;  // the last update showed exactly one selected photograph
   std::optional<db::PhotoRecord> record_;
   QString loadingPath_;
   bool fitMode_ = true;

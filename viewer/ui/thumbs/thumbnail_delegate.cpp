@@ -1,5 +1,6 @@
 #include "viewer/ui/thumbs/thumbnail_delegate.h"
 
+#include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
 
@@ -14,6 +15,10 @@ constexpr int kMarkInset = 3;
 constexpr int kTitleMargin = 2;
 
 }  // namespace
+
+QString CellTitle(const QFontMetrics& metrics, const QString& title, int width) {
+  return metrics.elidedText(title, Qt::ElideMiddle, width);
+}
 
 void ThumbnailDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
   bool selected = option.state.testFlag(QStyle::State_Selected);
@@ -31,7 +36,7 @@ void ThumbnailDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
   }
 
   QRect titleArea = option.rect.adjusted(kTitleMargin, 0, -kTitleMargin, -kTitleMargin);
-  QString title = option.fontMetrics.elidedText(index.data(Qt::DisplayRole).toString(), Qt::ElideRight, titleArea.width());
+  QString title = CellTitle(option.fontMetrics, index.data(Qt::DisplayRole).toString(), titleArea.width());
   painter->setPen(selected ? palette.highlightedText().color() : palette.windowText().color());
   painter->drawText(titleArea, Qt::AlignHCenter | Qt::AlignBottom, title);
 

@@ -1,10 +1,12 @@
 #include "viewer/ui/thumbs/thumbnail_grid.h"
 
+#include <QMouseEvent>
 #include <QResizeEvent>
 #include <QScrollBar>
 #include <QToolButton>
 
 #include <algorithm>
+#include <utility>
 
 #include "common/error_report.h"
 #include "platform/files.h"
@@ -168,7 +170,7 @@ void ThumbnailGrid::PictureEntry(bool reEntry) {
 }
 
 void ThumbnailGrid::DrawQueued() {
-  if (starting_ || halted_) return;
+  if (starting_ || halted_ || holds_ > 0) return;
   starting_ = true;
   while (workers_->RunningCount() < workers_->Capacity()) {
     std::optional<int> position = queue_.TakeFirst();
@@ -266,6 +268,33 @@ void ThumbnailGrid::PlaceButtons() {
     button->setEnabled(shown);
     button->raise();
   }
+}
+
+void ThumbnailGrid::mousePressEvent(QMouseEvent* event) {
+  pressBeyondCells_ = !indexAt(event->position().toPoint()).isValid();
+  if (pressBeyondCells_) {
+    setFocus(Qt::MouseFocusReason);
+    event->accept();
+    return;
+  }
+  QListView::mousePressEvent(event);
+}
+
+void ThumbnailGrid::mouseMoveEvent(QMouseEvent* event) {
+  // A drag from beyond the photographs would draw a band that selects.
+  if (pressBeyondCells_ && event->buttons() != Qt::NoButton) {
+    event->accept();
+    return;
+  }
+  QListView::mouseMoveEvent(event);
+}
+
+void ThumbnailGrid::mouseReleaseEvent(QMouseEvent* event) {
+  if (std::exchange(pressBeyondCells_, false)) {
+    event->accept();
+    return;
+  }
+  QListView::mouseReleaseEvent(event);
 }
 
 void ThumbnailGrid::resizeEvent(QResizeEvent* event) {

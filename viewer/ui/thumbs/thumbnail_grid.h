@@ -57,6 +57,21 @@ class ThumbnailGrid : public QListView {
   void Layout(bool reset);
   // Queues the visible cells; with reEntry also those whose picture is in memory.
   void PictureEntry(bool reEntry);
+  // While a hold lasts nothing starts drawing, so no disc is asked for: the window brings
+  // everything that tells of the new list (status bar, attribute pane) up to date first. The
+  // queue is drawn when the last hold ends.
+  class DrawingHold {
+   public:
+    explicit DrawingHold(ThumbnailGrid& grid) : grid_(grid) { ++grid_.holds_; }
+    ~DrawingHold() {
+      if (--grid_.holds_ == 0) grid_.DrawQueued();
+    }
+    DrawingHold(const DrawingHold&) = delete;
+    DrawingHold& operator=(const DrawingHold&) = delete;
+
+   private:
+    ThumbnailGrid& grid_;
+  };
   // Drops all work and waits for the workers: called before the work folder goes.
   void Stop();
   // Selects the photograph delta rows after the current one, as a click does; nothing when
@@ -77,6 +92,11 @@ class ThumbnailGrid : public QListView {
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
+  // A click (or a drag begun) beyond the last photograph changes nothing: the selection and
+  // the photo window keep what they show.
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
   void ListReplaced();
@@ -106,6 +126,8 @@ class ThumbnailGrid : public QListView {
   bool halted_ = false;         // the user cancelled the question for a disc
   bool starting_ = false;       // a locate step may run the event loop: no second dispatch then
   bool cacheFailureReported_ = false;
+  bool pressBeyondCells_ = false;
+  int holds_ = 0;  // DrawingHolds alive  // the mouse button went down where no photograph is
 };
 
 }  // namespace rv::viewer::thumbs
