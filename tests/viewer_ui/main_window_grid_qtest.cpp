@@ -165,7 +165,7 @@ class MainWindowGridTest : public QObject {
 
   void aFolderWhosePicturesAskForADiscIsShownBeforeTheQuestion() {
     QString delivery = temp_.filePath(QStringLiteral("二つのフォルダ"));
-    QVERIFY(testing::Generate(delivery, {"--main", "INDE_C03", "--photos", "6", "--folders", "2", "--photo-size",
+    QVERIFY(testing::Generate(delivery, {"--main", "INDE_C03", "--photos", "7", "--folders", "2", "--photo-size",
                                          "320x240", "--seed", "4"}));
     window_ = testing::MainWindowOver(delivery);
     window_->resize(1000, 700);
@@ -176,6 +176,8 @@ class MainWindowGridTest : public QObject {
     while (second.isValid() && second.data(FolderTreeModel::kCountRole).toInt() == 0)
       second = window_->TreeModel()->NextFolder(second);
     QVERIFY(second.isValid());
+    // Folders of different sizes, so that their status lines differ.
+    QVERIFY(first.data(FolderTreeModel::kCountRole) != second.data(FolderTreeModel::kCountRole));
     window_->SelectNode(first);
     QTRY_VERIFY_WITH_TIMEOUT(AllDrawn(), kWaitMs);
 
