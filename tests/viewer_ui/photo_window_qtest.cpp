@@ -154,6 +154,36 @@ class PhotoWindowTest : public QObject {
     QCOMPARE(window_->Picture()->Zoom(), 100.0);
   }
 
+  void aLongValueWrapsOntoMoreLinesWithinItsColumn() {
+    Open();
+    QString title = QStringLiteral("舗装工 施工状況 路盤工の敷均し及び転圧の状況を確認した写真 その一 その二 その三 その四 その五 1");
+    sql::Statement retitle = main_->Delivery().Database().Prepare("UPDATE tPicInfo SET PicFileTitle = ? WHERE picinfoid = ?;");
+    retitle.BindAll(title.toStdString(), Photo(0));
+    QVERIFY(retitle.Run());
+    window_->Command("IDM_EXPAND")->trigger();
+    window_->Update(main_->PhotoModel()->PicinfoIds(), {Photo(0)}, true, true);
+    QTreeView& grid = *window_->AttributeGrid();
+    const QAbstractItemModel& model = *grid.model();
+    auto valueOf = [&](const QString& caption) {
+      QModelIndexList found = model.match(model.index(0, 0), Qt::DisplayRole, caption, 1, Qt::MatchEndsWith | Qt::MatchRecursive);
+      return found.isEmpty() ? QModelIndex() : found.front().siblingAtColumn(1);
+    };
+    QModelIndex titleValue = valueOf(QStringLiteral("写真タイトル"));
+    QModelIndex placeValue = valueOf(QStringLiteral("撮影箇所"));
+    QVERIFY(titleValue.isValid() && placeValue.isValid());
+    QCOMPARE(titleValue.data().toString(), title);
+    int column = grid.columnWidth(1);
+    QVERIFY(grid.fontMetrics().horizontalAdvance(title) > column);  // more than one line's worth
+    int lines = grid.visualRect(titleValue).height() / std::max(1, grid.visualRect(placeValue).height());
+    QVERIFY2(lines >= 2, qPrintable(QString::number(lines)));
+    // A wider pane takes fewer lines.
+    int before = grid.visualRect(titleValue).height();
+    window_->resize(window_->width() + 600, window_->height());
+    QTRY_VERIFY(grid.columnWidth(1) > column);
+    QTRY_VERIFY(grid.visualRect(titleValue).height() < before);
+    testing::Screenshot(*window_, QStringLiteral("photo_window_long_title"));
+  }
+
   void tabsFollowTheDrawingsOfEachPhotograph() {
     Open();
     sql::Database& database = main_->Delivery().Database();

@@ -103,7 +103,8 @@ class WrappingValueDelegate : public QStyledItemDelegate {
 
   QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
     QStyleOptionViewItem measured(option);
-    measured.rect.setWidth(grid_->columnWidth(index.column()));
+    // The style wraps only within a valid rectangle; its height does not matter here.
+    measured.rect = QRect(0, 0, grid_->columnWidth(index.column()), option.fontMetrics.height());
     measured.features |= QStyleOptionViewItem::WrapText;
     return QStyledItemDelegate::sizeHint(measured, index);
   }
