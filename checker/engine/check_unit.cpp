@@ -1,6 +1,7 @@
 #include "checker/engine/check_unit.h"
 
 #include "checker/engine/checker_selection.h"
+#include "checker/engine/findings.h"
 #include "common/models/editions.h"
 #include "platform/files.h"
 
@@ -112,7 +113,8 @@ bool CheckUnit::StandardRun() {
     supplement->IndexDateMin = dateMin;
     supplement->IndexDateMax = dateMax;
   }
-  management_ = Combined(main, RunChecker(supplement.get()));
+  management_ = index != nullptr || supplement != nullptr ? Combined(main, RunChecker(supplement.get()))
+                                                         : ManagementFileLeftOut();
   if (photo != nullptr) {
     HandOver(*photo, PathPhoto, p);
     photo->PicInfos = &picInfos_;
@@ -123,6 +125,14 @@ bool CheckUnit::StandardRun() {
   }
   photo_ = RunChecker(photo.get());
   return true;
+}
+
+PartState CheckUnit::ManagementFileLeftOut() {
+  if (PathIndex.empty() || PathIndex == PathPhoto || !files::IsFile(PathIndex)) return PartState::kAbsent;
+  if (!IndexUnread) return PartState::kNotRecognised;
+  // A broken file is an error of the delivery whichever standard it was meant to follow.
+  AddParseError(errorLogs_, kManagementFile, files::FileNamePart(PathIndex), IndexUnread.error);
+  return PartState::kUnread;
 }
 
 bool CheckUnit::BuildingPhotoRun() {

@@ -9,6 +9,7 @@
 
 #include "checker/engine/checker_selection.h"
 #include "checker/engine/file_checker.h"
+#include "common/detection/standard_version.h"
 #include "common/err_log.h"
 #include "common/progress.h"
 #include "common/records/pic_info3.h"
@@ -27,6 +28,9 @@ enum class PartState {
   kUnread,      // the file could not be read (its finding says why)
   kStopped,     // the run was stopped while this part was being checked
   kNotReached,  // the run was stopped before this part
+  // The management file is there beside a photo file that was checked, but its standard was
+  // not recognised, so no checker could be chosen for it: it was not checked.
+  kNotRecognised,
 };
 
 class CheckUnit {
@@ -39,6 +43,9 @@ class CheckUnit {
   std::string PathRoot;
   std::string PathIndex;
   std::string PathPhoto;
+  // PathIndex as detection found it when it does not parse: a management file that no checker
+  // takes is then reported with the parser's finding rather than as not recognised.
+  detection::UnreadFile IndexUnread;
   int StandardTypeIndexC = 0;
   int StandardTypeIndexD = 0;
   int StandardTypePhoto = 0;
@@ -74,6 +81,8 @@ class CheckUnit {
   void HandOver(FileChecker& checker, const std::string& fileName, int standardType);
   // Runs one checker unless the run was stopped before it, and tells how far it got.
   PartState RunChecker(FileChecker* checker);
+  // The state of a management file that no checker takes, beside a photo file that is checked.
+  PartState ManagementFileLeftOut();
 
   ProgressSink ownProgress_;  // when the caller hands over none
   ErrLogs errorLogs_;

@@ -1,9 +1,6 @@
 #include "checker/engine/data_check.h"
 
-#include <optional>
-
 #include "checker/engine/findings.h"
-#include "platform/files.h"
 
 namespace rv::check {
 
@@ -27,10 +24,8 @@ namespace {
 // still reach the photo checker, which reports its parse error with line and position;
 // otherwise the user would read that the file is missing.
 std::string PhotoFileToCheck(const detection::StandardVersion& detected) {
-  if (!detected.PhotoFilePath().empty() || detected.MainFilePath().empty()) return detected.PhotoFilePath();
-  std::string root = files::ParentFolder(detected.MainFilePath());
-  std::optional<std::string> photo = files::ResolveIgnoringCase(root, "PHOTO/PHOTO.XML");
-  return photo && files::IsFile(*photo) ? *photo : std::string();
+  if (!detected.PhotoFilePath().empty()) return detected.PhotoFilePath();
+  return detected.PhotoFileUnread().path;
 }
 
 }  // namespace
@@ -41,6 +36,7 @@ void DataCheck::StartonChkWizard(const std::string& mediaDir,
   PathRoot = mediaDir;
   PathIndex = detected.MainFilePath();
   PathPhoto = PhotoFileToCheck(detected);
+  IndexUnread = detected.ManagementFileUnread();
   Start();
 }
 
@@ -49,6 +45,7 @@ void DataCheck::Start() {
   unit_->PathIndex = PathIndex;
   unit_->PathPhoto = PathPhoto;
   unit_->PathRoot = PathRoot;
+  unit_->IndexUnread = IndexUnread;
   unit_->PortalFlags = 0;
   unit_->StandardTypeIndexC = StandardTypeIndexC;
   unit_->StandardTypeIndexD = StandardTypeIndexD;

@@ -47,6 +47,8 @@ class DataCheck {
   std::string PathIndex;
   std::string PathPhoto;
   std::string PathRoot;
+  // PathIndex's parse error, when detection found it broken.
+  detection::UnreadFile IndexUnread;
   // Creates the checker classes of a run by name.
   std::unique_ptr<FileChecker> (*CheckerFactory)(std::string_view name) = &CreateChecker;
 

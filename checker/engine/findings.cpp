@@ -3,6 +3,8 @@
 #include <cerrno>
 #include <utility>
 
+#include "common/unread_file_text.h"
+
 namespace rv::check {
 
 ErrLog& AddFinding(ErrLogs& logs, int severity, std::string message, int source, int id2,
@@ -38,11 +40,7 @@ void AddParserUnavailable(ErrLogs& logs, int source, std::string_view fileName) 
 
 void AddParseError(ErrLogs& logs, int source, std::string_view fileName,
                    const xml::ParseError& error) {
-  std::string message = "ファイル" + Quoted(fileName) + "を読み込めません。" +
-                        std::to_string(error.Line) + " 行目 " + std::to_string(error.linepos) +
-                        " 文字目で XML の書式が正しくありません。";
-  if (!error.reason.empty()) message += "（詳細: " + error.reason + "）";
-  ErrLog& finding = AddFinding(logs, kError, std::move(message), source);
+  ErrLog& finding = AddFinding(logs, kError, UnreadFileText(fileName, error), source);
   finding.SrcID4 = static_cast<std::int32_t>(error.Line);
   finding.SrcID5 = static_cast<std::int32_t>(error.linepos);
   finding.ErrNumber = static_cast<std::int32_t>(error.errorCode);

@@ -30,6 +30,18 @@ bool WriteReport(const std::string& out, const std::string& report) {
   return static_cast<bool>(file);
 }
 
+// {"part": "management", "file": "…", "cause": "notRecognised", "rootElement": …, "systemId": …,
+// "dtdVersion": …, "message": "…"}; what the file declares only for a file not recognised.
+std::string UncheckedPartJson(const UncheckedPart& part) {
+  std::string json = "{\"part\": " + JsonString(part.key) + ", \"file\": " + JsonString(part.file) +
+                     ", \"cause\": " + JsonString(CauseKey(part.state));
+  if (part.state == PartState::kNotRecognised)
+    json += ", \"rootElement\": " + JsonString(part.declared.rootElement) +
+            ", \"systemId\": " + JsonString(part.declared.systemId) +
+            ", \"dtdVersion\": " + JsonString(part.declared.dtdVersion);
+  return json + ", \"message\": " + JsonString(part.message) + "}";
+}
+
 }  // namespace
 
 std::string JsonReport(const ReportHeader& header, const ErrLogs& findings) {
@@ -52,7 +64,11 @@ std::string JsonReport(const ReportHeader& header, const ErrLogs& findings) {
   json += std::string(", \"complete\": ") +
           (header.checked && header.notChecked.empty() ? "true" : "false") + ", \"notChecked\": [";
   for (std::size_t i = 0; i < header.notChecked.size(); ++i)
-    json += (i ? ", " : "") + JsonString(header.notChecked[i]);
+    json += (i ? ", " : "") + JsonString(header.notChecked[i].key);
+  // notChecked stays a list of part names; each part's file and cause follow in the same order.
+  json += "], \"notCheckedFiles\": [";
+  for (std::size_t i = 0; i < header.notChecked.size(); ++i)
+    json += (i ? ", " : "") + UncheckedPartJson(header.notChecked[i]);
   json += "],\n \"counts\": {\"total\": " + std::to_string(findings.Count()) +
           ", \"management\": " + std::to_string(CountBySource(findings, kManagementFile)) +
           ", \"supplement\": " + std::to_string(CountBySource(findings, kSupplementFile)) +
@@ -114,7 +130,7 @@ int RunHeadlessCheck(const HeadlessRequest& request, std::ostream& errors) {
     if (!check.Run()->Ran()) header.reason = kNoCheckerForStandards;
   }
   header.checked = header.reason.empty();
-  if (header.checked) header.notChecked = UncheckedPartKeys(*check.Run());
+  if (header.checked) header.notChecked = UncheckedParts(*check.Run(), detected);
   const ErrLogs empty;
   const ErrLogs& findings = header.checked ? check.Run()->ErrorLogs() : empty;
   std::string report = request.format == ReportFormat::kJson ? JsonReport(header, findings)

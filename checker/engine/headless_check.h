@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "checker/engine/check_unit.h"
+#include "checker/engine/run_outcome.h"
 #include "common/detection/version_codes.h"
 
 namespace rv::check {
@@ -35,11 +36,12 @@ struct ReportHeader {
   std::string mainFile;
   std::string photoFile;
   detection::VersionCodes codes;
-  // Whether a check was made; when not, why. A stopped run names the parts it left
-  // unchecked ("management", "photo") and is not complete.
+  // Whether a check was made; when not, why. A run that was stopped, or left a management file
+  // unchecked because its standard was not recognised, names the parts it left unchecked
+  // ("management", "photo") with their files and causes, and is not complete.
   bool checked = true;
   std::string reason;
-  std::vector<std::string_view> notChecked;
+  std::vector<UncheckedPart> notChecked;
 };
 
 std::string JsonReport(const ReportHeader& header, const ErrLogs& findings);

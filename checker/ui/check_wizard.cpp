@@ -336,6 +336,7 @@ RunFacts frmCheckWizard::CollectRunFacts() const {
   facts.photoFindings = facade_->ErrCountPhoto();
   for (const ErrLog& finding : run->ErrorLogs())
     if (finding.SrcID1 == check::kFileLevel) facts.otherFindings.push_back(check::FindingText(finding));
+  facts.notRecognised = check::NotRecognisedText(check::UncheckedParts(*run, detected_));
   return facts;
 }
 
@@ -371,6 +372,7 @@ void frmCheckWizard::ShowReport(int listType) {
   if (report_ == nullptr) {
     report_ = new frmDataCheckReport(this);
     report_->SetRun(true, *run);
+    report_->SetNotCheckedText(Q(check::NotRecognisedText(check::UncheckedParts(*run, detected_))));
     report_->CreateLog();
   }
   report_->ShowModeless();

@@ -17,6 +17,7 @@
 #include <QTableView>
 #include <QTimer>
 #include <QToolBar>
+#include <QVBoxLayout>
 
 #include <algorithm>
 
@@ -79,7 +80,19 @@ frmDataCheckReport::frmDataCheckReport(QWidget* owner)
   lvwPhoto_ = NewList(photo_, "lvwPhoto");
   lists_->addWidget(lvwIndex_);
   lists_->addWidget(lvwPhoto_);
-  setCentralWidget(lists_);
+  lblNotChecked_ = new QLabel;
+  lblNotChecked_->setObjectName("lblNotChecked");
+  lblNotChecked_->setWordWrap(true);
+  lblNotChecked_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  lblNotChecked_->setContentsMargins(6, 4, 6, 4);
+  lblNotChecked_->hide();
+  auto* central = new QWidget;
+  auto* layout = new QVBoxLayout(central);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  layout->addWidget(lblNotChecked_);
+  layout->addWidget(lists_, 1);
+  setCentralWidget(central);
   lvwIndex_->horizontalHeader()->setStretchLastSection(true);
   connect(lvwPhoto_->horizontalHeader(), &QHeaderView::sectionResized, this,
           [this](int section, int, int size) {
@@ -187,6 +200,11 @@ void frmDataCheckReport::SetRun(bool checkWizard, check::CheckUnit& run) {
   panels_[0]->setText(checkWizard
                           ? QString()
                           : QStringLiteral(" リストをダブルクリックすると該当箇所へジャンプします。"));
+}
+
+void frmDataCheckReport::SetNotCheckedText(const QString& text) {
+  lblNotChecked_->setText(text);
+  lblNotChecked_->setVisible(!text.isEmpty());
 }
 
 void frmDataCheckReport::CreateLog() {

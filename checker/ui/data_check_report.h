@@ -26,6 +26,8 @@ class frmDataCheckReport : public QMainWindow {
   ~frmDataCheckReport() override;
 
   void SetRun(bool checkWizard, check::CheckUnit& run);
+  // What the run did not check, shown above the lists; empty hides it.
+  void SetNotCheckedText(const QString& text);
   // Fills both lists from the run's findings.
   void CreateLog();
   // Shows the window without blocking its owner, restored when it was minimised.
@@ -75,6 +77,7 @@ class frmDataCheckReport : public QMainWindow {
   QAction* jump_;
   QAction* option_;
   QLabel* panels_[3];
+  QLabel* lblNotChecked_;
   bool checkWizard_ = false;
   check::CheckUnit* run_ = nullptr;
   QString kind_ = QStringLiteral("工事");  // the management part's kind: 工事 or 業務

@@ -18,6 +18,8 @@ std::string PartLine(std::string_view kind, PartState state, int findings) {
       return part + "のチェックは途中で中断されました" +
              (findings > 0 ? "（中断までにエラーが見つかりました）。" : "。");
     case PartState::kNotReached: return part + "はチェックされていません（中断）。";
+    case PartState::kNotRecognised:
+      return part + "は適用基準を認識できなかったため、チェックされていません。";
   }
   return {};
 }
@@ -72,6 +74,11 @@ SummaryTexts SummarizeRun(const RunFacts& facts) {
   // Findings that no report list shows are named here, so that they are not passed over.
   for (const std::string& other : facts.otherFindings)
     texts.summary += (texts.summary.back() == '\n' ? "" : "\n") + other;
+  // So is a file that was left out: no error found must not read as the delivery being sound.
+  if (!facts.notRecognised.empty()) {
+    while (!texts.summary.empty() && texts.summary.back() == '\n') texts.summary.pop_back();
+    texts.summary += "\n\n" + facts.notRecognised;
+  }
   return texts;
 }
 

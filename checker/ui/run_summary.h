@@ -23,6 +23,8 @@ struct RunFacts {
   int managementFindings = 0;  // main file and supplement
   int photoFindings = 0;
   std::vector<std::string> otherFindings;  // the texts of findings that no list shows
+  // Why a file beside the checked ones was not checked (its standard was not recognised).
+  std::string notRecognised;
 };
 
 struct SummaryTexts {

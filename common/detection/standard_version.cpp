@@ -67,33 +67,38 @@ struct FileHeaders {
 // Reads a file with the streaming reader: its declaration, and the root's children while
 // probe wants them; the rest only to learn that the file is well formed. Nothing, with
 // probed texts to be dropped, when the file is missing or does not load: what a broken file
-// says counts for nothing.
+// says counts for nothing. A file that is there but does not load is named in unread.
 std::optional<FileHeaders> StreamFile(const std::optional<std::string>& path,
-                                      const std::function<bool(const xml::Node&)>& probe) {
+                                      const std::function<bool(const xml::Node&)>& probe,
+                                      UnreadFile* unread = nullptr) {
   if (!path) return std::nullopt;
   xml::ChildStream stream;
-  if (!stream.Open(*path)) return std::nullopt;
+  auto broken = [&]() -> std::optional<FileHeaders> {
+    if (unread != nullptr && files::IsFile(*path)) *unread = {*path, stream.parseError()};
+    return std::nullopt;
+  };
+  if (!stream.Open(*path)) return broken();
   // The root is read before its children: the reader may free it as it moves on.
   FileHeaders headers{ReadHeader(stream.documentType()),
                       ReadDeclared(stream.documentType(), stream.root())};
   xml::Node child = stream.Next();
   for (bool wanted = true; child && wanted; child = stream.Next()) wanted = probe(child);
   // Past what the probe wants, only whether the file is well formed matters: a pass that
-  // builds no node learns it in about half the time of handing out the rest.
-  if (child) {
-    if (std::optional<bool> formed = stream.WellFormedQuickly()) return *formed ? std::optional(headers) : std::nullopt;
+  // builds no node learns it in about half the time of handing out the rest. A file it finds
+  // broken is read to its end after all, for the line and position of the fault.
+  if (child && stream.WellFormedQuickly() != true)
     while (stream.Next()) {}
-  }
-  if (stream.parseError().errorCode != 0) return std::nullopt;
+  if (stream.parseError().errorCode != 0) return broken();
   return headers;
 }
 
 // Reads the management or photo file at path into its header, what it declares, and texts.
 bool ReadTexts(const std::optional<std::string>& path, DocHeader& header, DeclaredHeader& declared,
-               DetectedTexts& texts, bool (*probe)(const xml::Node&, DetectedTexts&)) {
+               DetectedTexts& texts, bool (*probe)(const xml::Node&, DetectedTexts&),
+               UnreadFile& unread) {
   DetectedTexts read = texts;
   std::optional<FileHeaders> headers =
-      StreamFile(path, [&](const xml::Node& child) { return probe(child, read); });
+      StreamFile(path, [&](const xml::Node& child) { return probe(child, read); }, &unread);
   if (!headers) return false;
   header = std::move(headers->header);
   declared = std::move(headers->declared);
@@ -137,10 +142,12 @@ bool StandardVersion::GetVersion(std::string_view folder) {
   codes_ = {};
   texts_ = {};
   mainDeclared_ = photoDeclared_ = {};
+  managementUnread_ = photoUnread_ = {};
   if (Detect(files::StripTrailingSeparators(folder))) return true;
   codes_ = {};
   texts_ = {};
   mainDeclared_ = photoDeclared_ = {};
+  managementUnread_ = photoUnread_ = {};
   return false;
 }
 
@@ -159,12 +166,12 @@ bool StandardVersion::Detect(const std::string& folder) {
 
   DetectionFacts facts;
   if (main->photoOnly)
-    ReadTexts(main->path, facts.photo, photoDeclared_, texts_, ProbePhoto);
+    ReadTexts(main->path, facts.photo, photoDeclared_, texts_, ProbePhoto, photoUnread_);
   else
-    ReadTexts(main->path, facts.main, mainDeclared_, texts_, ProbeManagement);
+    ReadTexts(main->path, facts.main, mainDeclared_, texts_, ProbeManagement, managementUnread_);
   if (!main->photoOnly) {
     std::optional<std::string> photoPath = files::ResolveIgnoringCase(root, "PHOTO/PHOTO.XML");
-    if (ReadTexts(photoPath, facts.photo, photoDeclared_, texts_, ProbePhoto))
+    if (ReadTexts(photoPath, facts.photo, photoDeclared_, texts_, ProbePhoto, photoUnread_))
       texts_.PhotoFilePath = *photoPath;
   }
   if (facts.main.name == models::Text(models::Name::ConstData)) {

@@ -11,6 +11,15 @@
 
 namespace rv::detection {
 
+// A file that is there but could not be read as XML, with the parser's account of where and
+// why. Detection treats such a file as one without declaration and content; whoever reads the
+// delivery afterwards must still say that the file was not read.
+struct UnreadFile {
+  std::string path;
+  xml::ParseError error;
+  explicit operator bool() const { return !path.empty(); }
+};
+
 class StandardVersion {
  public:
   // folder: the delivery root, its "PHOTO" folder, or a building-photo folder. True when a
@@ -39,6 +48,11 @@ class StandardVersion {
   // is missing or could not be read.
   const DeclaredHeader& MainFileDeclared() const { return mainDeclared_; }
   const DeclaredHeader& PhotoFileDeclared() const { return photoDeclared_; }
+  // The main construction or service file, when it is there but does not parse.
+  const UnreadFile& ManagementFileUnread() const { return managementUnread_; }
+  // The photo file (the main file of a photo-only delivery, else PHOTO/PHOTO.XML), when it is
+  // there but does not parse; PhotoFilePath then names it only for a photo-only delivery.
+  const UnreadFile& PhotoFileUnread() const { return photoUnread_; }
 
  private:
   bool Detect(const std::string& folder);
@@ -47,6 +61,8 @@ class StandardVersion {
   DetectedTexts texts_;
   DeclaredHeader mainDeclared_;
   DeclaredHeader photoDeclared_;
+  UnreadFile managementUnread_;
+  UnreadFile photoUnread_;
 };
 
 }  // namespace rv::detection

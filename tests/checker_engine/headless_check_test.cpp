@@ -309,6 +309,64 @@ TEST_F(HeadlessCheck, Edition05DeliveriesCleanAndWithEachFault) {
   }
 }
 
+// A management file beside a photo file of edition 05 that detection cannot place (a newer
+// DTD, or a file that does not parse): the photo file is still checked, the exit status follows
+// the findings, and the report says which file was left out and why.
+TEST_F(HeadlessCheck, AManagementFileLeftOutIsNamedWhileThePhotoFileIsChecked) {
+  const struct {
+    std::string name;
+    std::string arguments;
+    std::string management;  // INDEX_C.XML written over the generated one; empty keeps it
+    int status;
+    std::string notChecked;  // the JSON of the parts left out
+    std::vector<std::string> findings;  // text report lines
+  } cases[] = {
+      {"newer DTD, clean photos", "--main INDE_C09 --photo PHOTO05", "", 0,
+       "\"complete\": false, \"notChecked\": [\"management\"], \"notCheckedFiles\": [{\"part\": \"management\", "
+       "\"file\": \"@/INDEX_C.XML\", \"cause\": \"notRecognised\", \"rootElement\": \"constdata\", "
+       "\"systemId\": \"INDE_C09.DTD\", \"dtdVersion\": \"03\", \"message\": \"管理ファイル「@/INDEX_C.XML」は"
+       "適用基準を認識できなかったため、チェックされていません（ルート要素 constdata、DTD INDE_C09.DTD、"
+       "DTD_version 03、適用基準「」）。\"}]",
+       {}},
+      {"newer DTD, a photograph missing", "--main INDE_C09 --photo PHOTO05 --fault missing-file", "", 1,
+       "\"complete\": false, \"notChecked\": [\"management\"]", {"[エラー] 写真ファイル「P0000001.JPG」が見つかりません。"}},
+      // Broken, the file is an error of the delivery in its own right.
+      {"does not parse", "--main INDE_C03 --photo PHOTO05",
+       "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<constdata DTD_version=\"03\">\n<工事件名等>\n</constdata>\n", 1,
+       "\"complete\": true, \"notChecked\": [], \"notCheckedFiles\": []",
+       {"[エラー] ファイル「INDEX_C.XML」を読み込めません。4 行目 13 文字目で XML の書式が正しくありません。"
+        "（詳細: Opening and ending tag mismatch: 工事件名等 line 3 and constdata）"}},
+  };
+  int n = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::path delivery = Generate("left-out-" + std::to_string(++n), c.arguments);
+    if (!c.management.empty())
+      std::ofstream(delivery / "INDEX_C.XML", std::ios::binary | std::ios::trunc) << c.management;
+    detection::StandardVersion detected;
+    ASSERT_TRUE(detected.GetVersion(delivery.string()));
+    EXPECT_EQ(detected.Codes().IndexC, 0);
+    EXPECT_EQ(detected.Codes().Photo, 14);
+
+    fs::path json = root_ / ("left-out" + std::to_string(n) + ".json");
+    EXPECT_EQ(Run(delivery.string(), json), c.status) << errors_.str();
+    std::string report = ReadAll(json);
+    std::string notChecked = c.notChecked;
+    for (std::size_t at; (at = notChecked.find('@')) != std::string::npos;)
+      notChecked.replace(at, 1, delivery.string());
+    EXPECT_NE(report.find(notChecked), std::string::npos) << report;
+    EXPECT_NE(report.find("\"checked\": true"), std::string::npos) << report;
+    EXPECT_NE(report.find("\"photoEdition\": \"05\""), std::string::npos);
+
+    fs::path text = root_ / ("left-out" + std::to_string(n) + ".txt");
+    Run(delivery.string(), text, ReportFormat::kText);
+    std::vector<std::string> lines;
+    std::istringstream lineStream(ReadAll(text));
+    for (std::string line; std::getline(lineStream, line);) lines.push_back(line);
+    EXPECT_EQ(lines, c.findings);
+  }
+}
+
 ErrLogs SampleFindings() {
   ErrLogs logs;
   AddFinding(logs, kError, "閉じタグ \"a\"\nがありません。", kFileLevel, 3, 14).ErrNumber = 76;
@@ -349,7 +407,7 @@ TEST(HeadlessReport, JsonKeepsListOrderAndEscapesText) {
             "{\"path\": \"/d\", \"mainFile\": \"/d/INDEX_C.XML\", \"photoFile\": \"\",\n"
             " \"codes\": {\"IndexC\": 6, \"IndexD\": 0, \"Photo\": 9, \"Drawing\": 0, "
             "\"DrawingS\": 0, \"DrawingF\": 0, \"Survey\": 0, \"Boring\": 0}, \"photoEdition\": \"03\",\n"
-            " \"checked\": true, \"complete\": true, \"notChecked\": [],\n"
+            " \"checked\": true, \"complete\": true, \"notChecked\": [], \"notCheckedFiles\": [],\n"
             " \"counts\": {\"total\": 4, \"management\": 1, \"supplement\": 1, \"photo\": 1},\n"
             " \"findings\": [\n"
             "  {\"severity\": 3, \"number\": 76, \"message\": \"閉じタグ \\\"a\\\"\\u000aがありません。\", "
@@ -371,9 +429,11 @@ TEST(HeadlessReport, JsonSaysWhenNoCheckWasMadeOrTheRunStopped) {
                 " \"checked\": false, \"reason\": \"理由\", \"complete\": false, \"notChecked\": [],"),
             std::string::npos);
   ReportHeader stopped{"/d", "", "", {}};
-  stopped.notChecked = {"photo"};
+  stopped.notChecked = {{"photo", PartState::kStopped, "/d/PHOTO/PHOTO.XML", {}, "中断"}};
   EXPECT_NE(JsonReport(stopped, {}).find(
-                " \"checked\": true, \"complete\": false, \"notChecked\": [\"photo\"],"),
+                " \"checked\": true, \"complete\": false, \"notChecked\": [\"photo\"], \"notCheckedFiles\": "
+                "[{\"part\": \"photo\", \"file\": \"/d/PHOTO/PHOTO.XML\", \"cause\": \"stopped\", "
+                "\"message\": \"中断\"}],"),
             std::string::npos);
 }
 

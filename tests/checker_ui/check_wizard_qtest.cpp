@@ -242,6 +242,7 @@ class CheckWizardTest : public QObject {
     QCOMPARE(report->ListType(), 0);
     QCOMPARE(Rows(*Child<QTableView>(*report, "lvwIndex")),
              QStringList({QStringLiteral("[エラー] 工事名称が入力されていません。")}));
+    QVERIFY(!Child<QLabel>(*report, "lblNotChecked")->isVisible());
     rv::testing::Screenshot(*report, "report-known");
 
     Button(wizard, "cmdCancel")->click();  // 完了: closes without a question
@@ -475,6 +476,38 @@ class CheckWizardTest : public QObject {
                         row.contains(QStringLiteral(" 行目 ")) && row.contains(QStringLiteral("（詳細: ")));
     QVERIFY2(named, qPrintable(rows.join('\n')));
     rv::testing::Screenshot(*report, "report-unreadable-" + fault);
+  }
+
+  // A management file of an edition the checker does not know beside a photo file it does:
+  // the photographs are checked, and the summary and the report window name the file left out
+  // with what it declares.
+  void aManagementFileNotRecognisedIsNamedWhileThePhotosAreChecked() {
+    QString delivery = Fresh("unknown-main", {"--main", "INDE_C09", "--photo", "PHOTO05", "--fault", "missing-file"});
+    frmCheckWizard wizard(delivery);
+    wizard.show();
+    Button(wizard, "cmdNext")->click();
+    Button(wizard, "cmdNext")->click();
+    QTRY_COMPARE_WITH_TIMEOUT(wizard.CurrentPage(), 6, 30000);
+    QString leftOut = QStringLiteral("管理ファイル「") + delivery +
+                      QStringLiteral("/INDEX_C.XML」は適用基準を認識できなかったため、チェックされていません"
+                                     "（ルート要素 constdata、DTD INDE_C09.DTD、DTD_version 03、適用基準「」）。");
+    QString summary = Child<QLabel>(wizard, "lblSummary")->text();
+    QVERIFY2(summary.startsWith(QStringLiteral("エラーが見つかりました。")), qPrintable(summary));
+    QVERIFY2(summary.endsWith(QStringLiteral("\n\n") + leftOut), qPrintable(summary));
+    QCOMPARE(Child<QLabel>(wizard, "lblIndexResult")->text(),
+             QStringLiteral("工事情報は適用基準を認識できなかったため、チェックされていません。"));
+    QCOMPARE(Child<QLabel>(wizard, "lblPhotoResult")->text(), QStringLiteral("写真情報にエラーが見つかりました。"));
+
+    auto* report = wizard.findChild<frmDataCheckReport*>();
+    QVERIFY(report && report->isVisible());
+    QLabel* note = Child<QLabel>(*report, "lblNotChecked");
+    QVERIFY(note->isVisible());
+    QCOMPARE(note->text(), leftOut);
+    QCOMPARE(AccessibleName(note), leftOut);
+    QVERIFY(!Rows(*Child<QTableView>(*report, "lvwPhoto")).isEmpty());
+    QVERIFY(Rows(*Child<QTableView>(*report, "lvwIndex")).isEmpty());
+    rv::testing::Screenshot(*report, "report-management-not-recognised");
+    rv::testing::Screenshot(wizard, "check-6-management-not-recognised");
   }
 
   // The second photo repeats the first one's serial number: its warning shows the photo that

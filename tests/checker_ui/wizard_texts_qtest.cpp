@@ -40,11 +40,13 @@ class WizardTextsTest : public QObject {
     QTest::addColumn<QString>("summary");
     QTest::addColumn<QString>("managementLine");
     QTest::addColumn<QString>("photoLine");
+    QTest::addColumn<QString>("notRecognised");
     auto row = [](const char* name, PartState m, PartState ph, int mc, int pc, StopCause stop,
-                  bool service, const char* summary, const char* ml, const char* pl) {
+                  bool service, const char* summary, const char* ml, const char* pl,
+                  const char* notRecognised = "") {
       QTest::newRow(name) << static_cast<int>(m) << static_cast<int>(ph) << mc << pc
                           << static_cast<int>(stop) << service << QString::fromUtf8(summary)
-                          << QString::fromUtf8(ml) << QString::fromUtf8(pl);
+                          << QString::fromUtf8(ml) << QString::fromUtf8(pl) << QString::fromUtf8(notRecognised);
     };
     row("clean", PartState::kChecked, PartState::kChecked, 0, 0, StopCause::kNone, false,
         "エラーは見つかりませんでした。", "工事情報にエラーはありません。", "写真情報にエラーはありません。");
@@ -65,6 +67,22 @@ class WizardTextsTest : public QObject {
     row("photo-only delivery", PartState::kAbsent, PartState::kChecked, 0, 0, StopCause::kNone, false,
         "エラーは見つかりませんでした。", "工事情報はこの提出データのチェックの対象外です。",
         "写真情報にエラーはありません。");
+    // The management file's standard was not recognised: the photo file alone was checked, and
+    // the summary names the file left out, with or without findings.
+    const char* leftOut = "管理ファイル「/d/INDEX_C.XML」は適用基準を認識できなかったため、チェックされていません"
+                          "（ルート要素 constdata、DTD INDE_C09.DTD、適用基準「」）。";
+    row("management file not recognised", PartState::kNotRecognised, PartState::kChecked, 0, 0, StopCause::kNone,
+        false,
+        "エラーは見つかりませんでした。\n\n管理ファイル「/d/INDEX_C.XML」は適用基準を認識できなかったため、"
+        "チェックされていません（ルート要素 constdata、DTD INDE_C09.DTD、適用基準「」）。",
+        "工事情報は適用基準を認識できなかったため、チェックされていません。", "写真情報にエラーはありません。", leftOut);
+    row("management file not recognised, photo findings", PartState::kNotRecognised, PartState::kChecked, 0, 2,
+        StopCause::kNone, false,
+        "エラーが見つかりました。\n\n詳しい内容は [写真情報レポートの表示] をクリックすると見ることが出来ます。\n\n"
+        "管理ファイル「/d/INDEX_C.XML」は適用基準を認識できなかったため、チェックされていません"
+        "（ルート要素 constdata、DTD INDE_C09.DTD、適用基準「」）。",
+        "工事情報は適用基準を認識できなかったため、チェックされていません。", "写真情報にエラーが見つかりました。",
+        leftOut);
   }
   void summaries() {
     QFETCH(int, management);
@@ -76,6 +94,8 @@ class WizardTextsTest : public QObject {
     RunFacts facts = Checked(static_cast<PartState>(management), static_cast<PartState>(photo), m, p);
     facts.stop = static_cast<StopCause>(stop);
     facts.service = service;
+    QFETCH(QString, notRecognised);
+    facts.notRecognised = notRecognised.toStdString();
     rv::checkui::SummaryTexts texts = SummarizeRun(facts);
     QTEST(Q(texts.summary), "summary");
     QTEST(Q(texts.managementLine), "managementLine");

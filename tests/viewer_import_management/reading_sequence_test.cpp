@@ -1,5 +1,7 @@
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <map>
 #include <sstream>
@@ -405,6 +407,103 @@ TEST_F(HeadlessImport, UnreadDeliveriesSayWhyAndNeverPassForImported) {
       EXPECT_NE(out.str().find(line), std::string::npos) << line << "\n" << out.str();
     EXPECT_EQ(out.str().find("正常に終了"), std::string::npos);
     EXPECT_FALSE(errors.str().empty());
+    EXPECT_TRUE(std::filesystem::is_empty(root_ + "/tmp")) << "work folder left behind";
+  }
+}
+
+// The bytes of a file, to be rewritten by a case.
+std::string ReadAll(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void Overwrite(const std::string& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+// A file that is there but does not parse gives nothing of itself; what the other files gave is
+// kept, the import ends incomplete (exit 1) and the log names the file with the parser's line
+// and position and says what was not read. No warning says the file was not found.
+TEST_F(HeadlessImport, AFileThatDoesNotParseEndsTheImportIncompleteAndIsNamed) {
+  const std::string brokenConstruction =
+      "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<constdata DTD_version=\"03\">\n<工事件名等>\n</constdata>\n";
+  const std::string brokenService =
+      "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<gyomudata DTD_version=\"03\">\n<業務件名等>\n</gyomudata>\n";
+  const std::string constructionNotRead =
+      "管理ファイル「#/INDEX_C.XML」から工事・業務の管理情報は読込まれませんでした: ファイル「INDEX_C.XML」を読み込めません。"
+      "4 行目 13 文字目で XML の書式が正しくありません。（詳細: Opening and ending tag mismatch: 工事件名等 line 3 and constdata）";
+  // Every photograph of the photo file is whole; only its closing tag is missing.
+  auto cutBeforeItsEnd = [](const std::string& path) {
+    std::string bytes = ReadAll(path);
+    std::size_t end = bytes.rfind("</photodata>");
+    ASSERT_NE(end, std::string::npos);
+    Overwrite(path, bytes.substr(0, end));
+  };
+  struct Case {
+    const char* name;
+    std::vector<std::string> args;
+    std::function<void(const std::string& delivery)> damage;
+    int photos;  // what the database holds afterwards
+    int managementRows;
+    bool warned;  // a reader ran on the file and warned
+    // The log line of the file: # stands for the delivery's folder, @ for the line and position
+    // where a cut file ends.
+    std::string notRead;
+  } cases[] = {
+      {"INDEX_C.XML beside a photo file of edition 03", {"--main", "INDE_C03"},
+       [&](const std::string& d) { Overwrite(d + "/INDEX_C.XML", brokenConstruction); }, 2, 0, true,
+       constructionNotRead},
+      {"INDEX_C.XML beside a photo file of edition 05", {"--main", "INDE_C03", "--photo", "PHOTO05"},
+       [&](const std::string& d) { Overwrite(d + "/INDEX_C.XML", brokenConstruction); }, 2, 0, false,
+       constructionNotRead},
+      {"INDEX_D.XML beside a photo file", {"--main", "INDE_D03"},
+       [&](const std::string& d) { Overwrite(d + "/INDEX_D.XML", brokenService); }, 2, 0, true,
+       "管理ファイル「#/INDEX_D.XML」から工事・業務の管理情報は読込まれませんでした: ファイル「INDEX_D.XML」を読み込めません。"
+       "4 行目 13 文字目で XML の書式が正しくありません。（詳細: Opening and ending tag mismatch: 業務件名等 line 3 and gyomudata）"},
+      {"INDEX_C.XML alone", {"--main", "INDE_C03", "--photo", "none"},
+       [&](const std::string& d) { Overwrite(d + "/INDEX_C.XML", brokenConstruction); }, 0, 0, false,
+       constructionNotRead + "\n適用されている要領・基準を認識できなかったため、読込み処理は実行されませんでした。\n"
+       "管理ファイル: #/INDEX_C.XML\n  XMLとして読めません。\n写真管理ファイル: (なし)\n"},
+      {"PHOTO.XML cut before its end, beside INDEX_C.XML", {"--main", "INDE_C03"},
+       [&](const std::string& d) { cutBeforeItsEnd(d + "/PHOTO/PHOTO.XML"); }, 0, 1, false,
+       "写真管理ファイル「#/PHOTO/PHOTO.XML」から写真は読込まれませんでした: ファイル「PHOTO.XML」を読み込めません。@"},
+      {"PHOTO.XML cut before its end, alone", {"--photo", "PHOTO03"},
+       [&](const std::string& d) { cutBeforeItsEnd(d + "/PHOTO/PHOTO.XML"); }, 0, 0, false,
+       "写真管理ファイル「#/PHOTO/PHOTO.XML」から写真は読込まれませんでした: ファイル「PHOTO.XML」を読み込めません。@"},
+  };
+  std::filesystem::create_directories(root_ + "/out");
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::string> args = c.args;
+    args.insert(args.end(), {"--photos", "2", "--no-images"});
+    std::string delivery = Generate("broken" + std::to_string(++n), args);
+    c.damage(delivery);
+    std::string notRead = c.notRead;
+    // A cut photo file fails where it ends: on its last line, past its last character.
+    if (std::size_t at = notRead.find('@'); at != std::string::npos) {
+      std::string bytes = ReadAll(delivery + "/PHOTO/PHOTO.XML");
+      std::size_t lastLine = bytes.rfind('\n') + 1;
+      notRead.replace(at, 1, std::to_string(std::count(bytes.begin(), bytes.end(), '\n') + 1) + " 行目 " +
+                                 std::to_string(bytes.size() - lastLine + 1) + " 文字目で XML の書式が正しくありません。");
+    }
+    warnings_.clear();
+    std::string database = root_ + "/out/" + std::to_string(n) + ".pvw";
+    std::ostringstream out, errors;
+    EXPECT_EQ(RunHeadlessImport({delivery, database, false}, out, errors), 1) << out.str() << errors.str();
+    std::string log = out.str();
+    EXPECT_EQ(log.rfind("提出データの読込みは終了しましたが以下のエラーがありました。\n\n", 0), 0u) << log;
+    for (std::size_t at; (at = notRead.find('#')) != std::string::npos;) notRead.replace(at, 1, delivery);
+    EXPECT_NE(log.find(notRead), std::string::npos) << notRead << "\n" << log;
+    EXPECT_NE(errors.str().find("the import is incomplete"), std::string::npos) << errors.str();
+    EXPECT_EQ(Count(database, "tPicInfo"), c.photos);
+    EXPECT_EQ(Count(database, "tManageInfo"), c.managementRows);
+    ASSERT_EQ(warnings_.size(), c.warned ? 1u : 0u);
+    if (c.warned) {
+      EXPECT_EQ(warnings_[0].first, "提出データ読み込みエラー");
+      EXPECT_EQ(warnings_[0].second.rfind("ファイル「INDEX_", 0), 0u) << warnings_[0].second;
+      EXPECT_NE(warnings_[0].second.find("4 行目 13 文字目で XML の書式が正しくありません。"), std::string::npos);
+    }
     EXPECT_TRUE(std::filesystem::is_empty(root_ + "/tmp")) << "work folder left behind";
   }
 }

@@ -383,6 +383,36 @@ class ImportWizardTest : public QObject {
     QVERIFY(!wizard.isVisible());
   }
 
+  // A management file that does not parse: the reader's warning says why, the photographs are
+  // still read, and the last page says what was not read, naming the file, line and position.
+  void aManagementFileThatDoesNotParse() {
+    QString delivery = Fresh("broken-main", {"--main", "INDE_C03", "--photos", "2", "--no-images"});
+    QFile main(delivery + "/INDEX_C.XML");
+    QVERIFY(main.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    // <工事件名等> is left open.
+    main.write(QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<constdata DTD_version=\"03\">\n"
+                              "<工事件名等>\n</constdata>\n").toUtf8());
+    main.close();
+    ModalAnswers answers;
+    frmImportXML wizard;
+    wizard.show();
+    ReadFromSourcePage(wizard, answers, delivery);
+    QTRY_COMPARE_WITH_TIMEOUT(wizard.CurrentPage(), ImportPage::kFinish, 60000);
+    Keep(wizard);
+    const QString cause = QStringLiteral("ファイル「INDEX_C.XML」を読み込めません。4 行目 13 文字目で XML の書式が正しくありません。");
+    QString log = Log(wizard);
+    QVERIFY2(log.startsWith(QStringLiteral("提出データの読込みは終了しましたが以下のエラーがありました。\n\n管理ファイル「") +
+                            delivery + QStringLiteral("/INDEX_C.XML」から工事・業務の管理情報は読込まれませんでした: ") + cause),
+             qPrintable(log));
+    QCOMPARE(CountRows(wizard.Result().FileName, "tPicInfo"), 2);
+    QCOMPARE(CountRows(wizard.Result().FileName, "tManageInfo"), 0);
+    bool warned = false;
+    for (const auto& box : answers.Boxes())
+      warned = warned || (box.title == QStringLiteral("提出データ読み込みエラー") && box.text.startsWith(cause));
+    QVERIFY(warned);
+    rv::testing::Screenshot(wizard, "import-5-broken-main");
+  }
+
   // A delivery whose standard is not recognised: the last page says that nothing was read
   // and what detection found; no database is handed back.
   void unrecognisedDelivery() {

@@ -4,6 +4,7 @@
 
 #include "common/image_files.h"
 #include "common/models/editions.h"
+#include "common/unread_file_text.h"
 #include "platform/database.h"
 #include "platform/files.h"
 #include "viewer/db/photo_database.h"
@@ -50,6 +51,12 @@ std::unique_ptr<ImportPhotoXml> PhotoReaderFor(int photoCode) {
     default: return nullptr;
   }
 }
+
+// How the log names a file that gave nothing, and what it would have given.
+constexpr std::string_view kManagementFileCaption = "管理ファイル";
+constexpr std::string_view kManagementContents = "工事・業務の管理情報";
+constexpr std::string_view kPhotoFileCaption = "写真管理ファイル";
+constexpr std::string_view kPhotoContents = "写真";
 
 bool IsBuildingPhotoFolder(int photoCode) {
   return EditionOf(Family::kPhoto, photoCode) == Edition::kPhotoBuildings;
@@ -165,6 +172,7 @@ class Reading {
       if (int unfiled = db::UnfiledPhotoCount(database, false); unfiled > 0)
         result_.Summary += std::string(kUnfiledPhotosLabel) + std::to_string(unfiled) + " 枚\n";
     }
+    // No reader ran: no standard was recognised in the files that parse.
     if (result_.ReadersRun == 0 && !result_.Interrupted && !result_.DeliveryVanished) {
       result_.Log += NothingReadLog(detector_);
       return;
@@ -207,6 +215,10 @@ class Reading {
     bool read = reader.ImportXML();
     if (!read) result_.ReaderFailed = true;
     NoteFailure(file, read, reader.AbortFlag(), reader.WriteFailure());
+    if (!reader.NotImportedReason().empty()) {
+      ++result_.UnreadFiles;
+      NoteNotImported(kManagementFileCaption, file, kManagementContents, reader.NotImportedReason());
+    }
     if (!reader.AbortFlag()) return true;
     result_.Stopped = true;
     return false;
@@ -223,6 +235,18 @@ class Reading {
       Note(name + " の読込みが途中で終わりました。これ以降のデータは読込まれていません。");
     else if (!read)
       Note(name + " を読込めませんでした。");
+  }
+
+  // A file whose contents did not reach the database although it is there: the log names it,
+  // what it would have given and why.
+  void NoteNotImported(std::string_view caption, const std::string& file, std::string_view what,
+                       const std::string& reason) {
+    Note(std::string(caption) + "「" + file + "」から" + std::string(what) + "は読込まれませんでした: " + reason);
+  }
+
+  void NoteUnread(std::string_view caption, const detection::UnreadFile& unread, std::string_view what) {
+    ++result_.UnreadFiles;
+    NoteNotImported(caption, unread.path, what, UnreadFileText(files::FileNamePart(unread.path), unread.error));
   }
 
   void ReadBuildingFolder() {
@@ -247,12 +271,20 @@ class Reading {
     if (management && files::IsFile(mainFile)) {
       management->RootFile = mainFile;
       if (!RunManagementReader(*management, mainFile)) return;
+    } else if (const detection::UnreadFile& unread = detector_.ManagementFileUnread()) {
+      // No reader was chosen, the file's edition being unknown while it does not parse.
+      NoteUnread(kManagementFileCaption, unread, kManagementContents);
     }
     std::string supplementFile = SupplementPath(result_.MediaDir, codes_);
     std::unique_ptr<SupplementReader> supplement = SupplementReaderFor(codes_);
     if (supplement && files::IsFile(supplementFile)) {
       supplement->INDEXJSFile = supplementFile;
       if (!RunManagementReader(*supplement, supplementFile)) return;
+    }
+    // Detection has read a broken photo file to its fault already; no reader could do better.
+    if (const detection::UnreadFile& unread = detector_.PhotoFileUnread()) {
+      NoteUnread(kPhotoFileCaption, unread, kPhotoContents);
+      return;
     }
     const std::string& photoFile = detector_.PhotoFilePath();
     if (!files::IsFile(photoFile)) return;
@@ -280,8 +312,7 @@ class Reading {
       NoteFailure(photoFile, read, photo->AbortFlag(), photo->WriteFailure());
     }
     if (!photo->NotImportedReason().empty())
-      Note("写真管理ファイル「" + photoFile + "」から写真は読込まれませんでした: " +
-           photo->NotImportedReason());
+      NoteNotImported(kPhotoFileCaption, photoFile, kPhotoContents, photo->NotImportedReason());
   }
 
   const detection::StandardVersion& detector_;
@@ -299,10 +330,12 @@ ReadingResult ReadDelivery(const detection::StandardVersion& detector, ReadingHo
 
 ReadingOutcome OutcomeOf(const ReadingResult& result) {
   if (result.NoDatabase) return ReadingOutcome::kNoDatabase;
-  if (result.ReadersRun == 0 && !result.Interrupted && !result.DeliveryVanished)
+  if (result.ReadersRun == 0 && result.UnreadFiles == 0 && !result.Interrupted &&
+      !result.DeliveryVanished)
     return ReadingOutcome::kNothingRead;
   bool storedSomething = result.Photos > 0 || result.ManagementRows > 0;
-  if (result.Stopped || result.ReaderFailed || result.Interrupted || !storedSomething ||
+  if (result.Stopped || result.ReaderFailed || result.Interrupted || result.UnreadFiles > 0 ||
+      !storedSomething ||
       !result.Log.empty())
     return ReadingOutcome::kIncomplete;
   return ReadingOutcome::kImported;

@@ -54,6 +54,9 @@ struct ReadingResult {
   bool ReaderFailed = false;
   bool NoDatabase = false;   // no work folder, database or standard codes could be made
   int ReadersRun = 0;        // the readers that were started
+  // Files that are there but could not be read as XML: nothing of them is in the database, and
+  // the log names each with the parser's line and position.
+  int UnreadFiles = 0;
   bool Interrupted = false;  // the user interrupted the reading
   bool DeliveryVanished = false;
   std::int64_t Photos = 0;          // photographs the database holds afterwards
@@ -62,8 +65,9 @@ struct ReadingResult {
 
 enum class ReadingOutcome {
   kImported,    // every reader ran to its end and something was stored
-  kIncomplete,  // readers ran, but stopped, failed, were interrupted or stored nothing
-  kNothingRead, // no reader ran: the delivery's standard was not recognised
+  kIncomplete,  // readers ran, but stopped, failed, were interrupted or stored nothing; or a
+                // file of the delivery could not be read
+  kNothingRead, // no reader ran and no file was broken: the standard was not recognised
   kNoDatabase,  // the database could not be made
 };
 

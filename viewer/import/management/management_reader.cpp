@@ -1,5 +1,6 @@
 #include "viewer/import/management/management_reader.h"
 
+#include "common/unread_file_text.h"
 #include "platform/database.h"
 #include "platform/files.h"
 #include "platform/xml.h"
@@ -47,7 +48,9 @@ bool ManagementReader::Import(const std::string& file) {
   if (!document || !EventsRunAndNotAborted()) return false;
   if (!files::IsFile(file)) return true;
   if (!document->Load(file)) {
-    Warn(kDataFileNotFoundMessage);
+    // The file is there: the warning says why it was not read, never that it was not found.
+    notImported_ = UnreadFileText(files::FileNamePart(file), document->parseError());
+    Warn(notImported_);
     return true;
   }
   if (!EventsRunAndNotAborted()) return false;

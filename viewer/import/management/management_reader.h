@@ -34,6 +34,9 @@ class ManagementReader {
   bool AbortFlag() const { return abortFlag_; }
   // Why the reader stopped writing (the row or commit that failed); empty otherwise.
   const std::string& WriteFailure() const { return writeFailure_; }
+  // Why nothing of an existing file was imported (it does not parse: the file, the parser's
+  // line, position and reason); empty otherwise.
+  const std::string& NotImportedReason() const { return notImported_; }
   // The applied standard the file names; empty until it has been read.
   const std::string& StandardTypeName() const { return standardTypeName_; }
 
@@ -41,7 +44,8 @@ class ManagementReader {
   explicit ManagementReader(const ReaderRules& rules) : rules_(rules) {}
   // False when the database cannot be prepared, no parser is available, the import was
   // aborted before writing, or a row or the commit failed: then nothing of the file is kept
-  // and AbortFlag is set. A missing or unreadable file writes nothing and is no failure.
+  // and AbortFlag is set. A missing file writes nothing and is no failure; one that does not
+  // parse writes nothing either, is warned about and leaves NotImportedReason.
   bool Import(const std::string& file);
   // The edition whose tree the reader walks.
   virtual models::Edition EditionRead() const = 0;
@@ -54,6 +58,7 @@ class ManagementReader {
   ProgressSink* sink_ = &SilentProgress();
   bool abortFlag_ = false;
   std::string writeFailure_;
+  std::string notImported_;
   std::string standardTypeName_;
 };
 

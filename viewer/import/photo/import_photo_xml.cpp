@@ -4,7 +4,9 @@
 #include <memory>
 #include <vector>
 
+#include "common/unread_file_text.h"
 #include "platform/database.h"
+#include "platform/files.h"
 #include "platform/xml_stream.h"
 #include "viewer/db/photo_folders.h"
 #include "viewer/import/import_warnings.h"
@@ -28,10 +30,6 @@ bool SameIgnoringCase(std::string_view a, std::string_view b) {
     }
   }
   return true;
-}
-
-std::string ParseFailure(const xml::ParseError& error) {
-  return "XMLとして読めません (" + std::to_string(error.Line) + "行目: " + error.reason + ")";
 }
 
 std::string DtdVersion(const xml::Node& root) {
@@ -93,7 +91,8 @@ bool ImportPhotoXml::ImportXML(ProgressSink& progress) {
   // thousands of photographs would hold several hundred megabytes. A fault met late leaves
   // the import uncommitted, so that a broken file imports nothing.
   xml::ChildStream stream;
-  if (!stream.Open(PhotoFile)) return NotImported(ParseFailure(stream.parseError()));
+  auto unread = [&] { return NotImported(UnreadFileText(files::FileNamePart(PhotoFile), stream.parseError())); };
+  if (!stream.Open(PhotoFile)) return unread();
 
   xml::Node root = stream.root();
   if (!root || !tree->IsRootName(root.nodeName(), edition_.rootInCapitals)) {
@@ -116,7 +115,7 @@ bool ImportPhotoXml::ImportXML(ProgressSink& progress) {
     progress.Yield();
     if (abortFlag_) break;
   }
-  if (stream.parseError().errorCode != 0) return NotImported(ParseFailure(stream.parseError()));
+  if (stream.parseError().errorCode != 0) return unread();
   if (!walk.Finish()) return WriteFailed(walk.WriteFailure());
   if (!db::RecountFolders(database, db::kXmlFolderLevels)) return WriteFailed(database.ErrorMessage());
   if (import.Commit() != sql::Result::kOk) return WriteFailed("commit: " + database.ErrorMessage());
