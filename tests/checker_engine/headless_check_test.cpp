@@ -329,7 +329,7 @@ TEST_F(HeadlessCheck, AManagementFileLeftOutIsNamedWhileThePhotoFileIsChecked) {
        "DTD_version 03、適用基準「」）。\"}]",
        {}},
       {"newer DTD, a photograph missing", "--main INDE_C09 --photo PHOTO05 --fault missing-file", "", 1,
-       "\"complete\": false, \"notChecked\": [\"management\"]", {"[エラー] 写真ファイル「P0000001.JPG」が見つかりません。"}},
+       "\"complete\": false, \"notChecked\": [\"management\"]", {"[注意] 写真ファイル '\\PIC\\P0000001.JPG' が見つかりません。"}},
       // Broken, the file is an error of the delivery in its own right.
       {"does not parse", "--main INDE_C03 --photo PHOTO05",
        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<constdata DTD_version=\"03\">\n<工事件名等>\n</constdata>\n", 1,

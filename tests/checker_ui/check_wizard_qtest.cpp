@@ -482,7 +482,7 @@ class CheckWizardTest : public QObject {
   // the photographs are checked, and the summary and the report window name the file left out
   // with what it declares.
   void aManagementFileNotRecognisedIsNamedWhileThePhotosAreChecked() {
-    QString delivery = Fresh("unknown-main", {"--main", "INDE_C09", "--photo", "PHOTO05", "--fault", "missing-file"});
+    QString delivery = Fresh("unknown-main", {"--main", "INDE_C09", "--photo", "PHOTO05", "--fault", "missing-item"});
     frmCheckWizard wizard(delivery);
     wizard.show();
     Button(wizard, "cmdNext")->click();

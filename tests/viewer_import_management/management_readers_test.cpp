@@ -259,16 +259,23 @@ TEST_F(Readers, SupplementsCompleteTheContractRowAsWrittenAndAMissingOneChangesN
 
 TEST_F(ManagementReaders, AFileThatCannotBeReadWritesNothingAndAMissingDatabaseFails) {
   const std::pair<std::string, std::string> kNotFound = {"提出データ読み込みエラー", "データファイルが見つかりません。"};
+  // A file that is there is never called missing: the warning names the fault.
+  const std::pair<std::string, std::string> kUnreadable = {
+      "提出データ読み込みエラー",
+      "ファイル「BAD.XML」を読み込めません。1 行目 52 文字目で XML の書式が正しくありません。"
+      "（詳細: Opening and ending tag mismatch: 工事件名等 line 1 and constdata）"};
   struct Case {
     const char* name;
     bool databaseExists;
     std::string fileText;  // empty: no file
     bool result;
     std::vector<std::pair<std::string, std::string>> warnings;
+    std::string notImported;  // the reason the reading logs
   } cases[] = {
-      {"malformed", true, "<?xml version=\"1.0\"?><constdata><工事件名等></constdata>", true, {kNotFound}},
-      {"missing file", true, "", true, {}},
-      {"missing database", false, "<constdata/>", false, {kNotFound}},
+      {"malformed", true, "<?xml version=\"1.0\"?><constdata><工事件名等></constdata>", true, {kUnreadable},
+       kUnreadable.second},
+      {"missing file", true, "", true, {}, ""},
+      {"missing database", false, "<constdata/>", false, {kNotFound}, ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -279,6 +286,7 @@ TEST_F(ManagementReaders, AFileThatCannotBeReadWritesNothingAndAMissingDatabaseF
     reader.RootFile = c.fileText.empty() ? root_ + "/INDEX_C.XML" : WriteFile("BAD.XML", c.fileText);
     EXPECT_EQ(reader.ImportXML(), c.result);
     EXPECT_EQ(warnings_, c.warnings);
+    EXPECT_EQ(reader.NotImportedReason(), c.notImported);
     if (c.databaseExists) EXPECT_EQ(Rows(database, "SELECT COUNT(*) FROM tManageInfo;"), (std::vector<Row>{{"0"}}));
   }
 }

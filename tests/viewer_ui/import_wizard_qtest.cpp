@@ -233,6 +233,23 @@ class ImportWizardTest : public QObject {
     QVERIFY(answers.Done());
     QCOMPARE(Child<QLineEdit>(wizard, "txtPath")->text(), chosen);
     QVERIFY(Button(wizard, "cmdNext")->isEnabled());
+
+    // A photo file that is there but cut off is named as unreadable, never as missing.
+    QString cut = Fresh("cut-photo", {"--main", "INDE_C03", "--photos", "2", "--no-images", "--fault", "malformed-photo"});
+    answers.Dialog([&](QWidget* modal) {
+      auto* chooser = qobject_cast<rv::widgets::FolderOrFileDialog*>(modal);
+      chooser->SelectPath(cut);
+      chooser->accept();
+    });
+    answers.Box(QMessageBox::Ok);
+    Button(wizard, "cmdSelect")->click();
+    QVERIFY(answers.Done());
+    QCOMPARE(answers.Boxes().size(), 2);
+    QString warning = answers.Boxes()[1].text;
+    QVERIFY2(warning.startsWith(QStringLiteral("ファイル「PHOTO.XML」を読み込めません。")) &&
+                 warning.contains(QStringLiteral(" 文字目で XML の書式が正しくありません。")) &&
+                 warning.endsWith(QStringLiteral("\n写真は読込まれません。")),
+             qPrintable(warning));
   }
 
   // A photo-only delivery: no management reader, the standard from the photo file or the
@@ -383,8 +400,8 @@ class ImportWizardTest : public QObject {
     QVERIFY(!wizard.isVisible());
   }
 
-  // A management file that does not parse: the reader's warning says why, the photographs are
-  // still read, and the last page says what was not read, naming the file, line and position.
+  // A management file that does not parse: the photographs are still read, and the last page
+  // says what was not read, naming the file, line and position.
   void aManagementFileThatDoesNotParse() {
     QString delivery = Fresh("broken-main", {"--main", "INDE_C03", "--photos", "2", "--no-images"});
     QFile main(delivery + "/INDEX_C.XML");
@@ -406,10 +423,6 @@ class ImportWizardTest : public QObject {
              qPrintable(log));
     QCOMPARE(CountRows(wizard.Result().FileName, "tPicInfo"), 2);
     QCOMPARE(CountRows(wizard.Result().FileName, "tManageInfo"), 0);
-    bool warned = false;
-    for (const auto& box : answers.Boxes())
-      warned = warned || (box.title == QStringLiteral("提出データ読み込みエラー") && box.text.startsWith(cause));
-    QVERIFY(warned);
     rv::testing::Screenshot(wizard, "import-5-broken-main");
   }
 

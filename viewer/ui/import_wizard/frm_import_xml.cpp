@@ -342,7 +342,10 @@ void frmImportXML::ChooseSource() {
   int construction = detector_.Codes().IndexC;
   if (construction == 12 || construction == 13) return;  // building photos: no management file
   widgets::CheckMediumLayout(this, Q(detector_.MainFilePath()));
-  if (!files::IsFile(detector_.PhotoFilePath()))
+  // A photo file that is there but broken is not called missing.
+  if (const detection::UnreadFile& unread = detector_.PhotoFileUnread())
+    QMessageBox::warning(this, Caption(), Q(UnreadPhotoFileWarning(unread)));
+  else if (!files::IsFile(detector_.PhotoFilePath()))
     QMessageBox::warning(this, Caption(), Q(NoPhotoFileWarning()));
 }
 

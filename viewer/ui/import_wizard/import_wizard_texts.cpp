@@ -1,5 +1,7 @@
 #include "viewer/ui/import_wizard/import_wizard_texts.h"
 
+#include "common/unread_file_text.h"
+#include "platform/files.h"
 #include "viewer/import/reading_sequence.h"
 
 namespace rv::viewer {
@@ -38,6 +40,10 @@ const ImportPageRow& ImportPageOf(ImportPage page) {
 std::string NoPhotoFileWarning() {
   return "写真管理ファイル「PHOTO.XML」が見つかりませんでした。　\n"
          "写真のデータが含まれているメディアを挿入 または 選択してください。 ";
+}
+
+std::string UnreadPhotoFileWarning(const detection::UnreadFile& photoFile) {
+  return UnreadFileText(files::FileNamePart(photoFile.path), photoFile.error) + "\n写真は読込まれません。";
 }
 
 std::string CancelWizardQuestion() {

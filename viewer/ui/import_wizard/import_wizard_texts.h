@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include "common/detection/standard_version.h"
+
 namespace rv::viewer {
 
 inline constexpr std::string_view kViewerAppKey = "RokuviaXMLビューア7.0";
@@ -46,6 +48,8 @@ inline constexpr std::string_view kChooserTitle =
 
 // Message box texts; lines are joined with "\n".
 std::string NoPhotoFileWarning();
+// A photo file that is there but does not parse: the file, the parser's line and position.
+std::string UnreadPhotoFileWarning(const detection::UnreadFile& photoFile);
 inline constexpr std::string_view kOfferChecker =
     "提出データが基準（案）に準拠しているかチェックしますか？";
 inline constexpr std::string_view kCheckerNotStarted =
