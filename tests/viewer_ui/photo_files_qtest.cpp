@@ -275,6 +275,13 @@ class PhotoFilesTest : public QObject {
     QTest::addColumn<QString>("within");
     QTest::newRow("photo only") << QStringList{"--photo", "PHOTO02", "--photos", "2"} << "";
     QTest::newRow("edition 05 alone") << QStringList{"--photo", "PHOTO05", "--photos", "2"} << "";
+    QTest::newRow("edition 05 at the root") << QStringList{"--photo", "PHOTO05", "--photo-at-root", "--photos", "2"}
+                                            << "";
+    QTest::newRow("unrecognised management file")
+        << QStringList{"--main", "INDE_C06", "--photo", "PHOTO05", "--photos", "2"} << "";
+    QTest::newRow("building with a construction text") << QStringList{"--building", "--building-root", "現場",
+                                                                      "--work-folder", "躯体", "--photos", "2"}
+                                                       << "/現場";
     QTest::newRow("building") << QStringList{"--building", "--building-root", "現場", "--text-file", "none",
                                              "--work-folder", "躯体/1階", "--photos", "2"}
                               << "/現場";
