@@ -44,6 +44,15 @@ std::vector<std::string> ChosenFolderCandidates(bool drawing) {
   return {"PHOTO/" + sub, sub, ""};
 }
 
+std::vector<std::string> ChosenImageFolders(std::string_view chosen, bool drawing) {
+  std::vector<std::string> folders;
+  for (const std::string& relative : ChosenFolderCandidates(drawing)) {
+    std::optional<std::string> folder = files::ResolveIgnoringCase(chosen, relative);
+    if (folder && files::FolderExists(*folder)) folders.push_back(*folder);
+  }
+  return folders;
+}
+
 std::optional<std::string> FolderLookup::Find(std::string_view name) {
   if (!IsPlainFileName(name)) return std::nullopt;
   std::string exact = files::Join(folder_, name);

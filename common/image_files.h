@@ -44,6 +44,8 @@ std::string ImageFilePath(std::string_view photoFolder, bool drawing, std::strin
 // folder as a medium (PHOTO/PIC), as a photo folder (PIC), and as the PIC (DRA) folder
 // itself. Relative to the chosen folder; "" is the chosen folder.
 std::vector<std::string> ChosenFolderCandidates(bool drawing);
+// Those of the candidates below chosen that are there, as they lie on the disc.
+std::vector<std::string> ChosenImageFolders(std::string_view chosen, bool drawing);
 
 // Looks names up in one folder ignoring letter case. The folder is listed once, at the first
 // name that is not there as written, so that a delivery copied in lower case costs one

@@ -72,6 +72,29 @@ TEST_F(FilePhase, TwoMediaWithTheSecondInAnotherFolder) {
             (std::vector<std::string>{kInsertTwo + (delivery / "MEDIA1" / "PHOTO").string()}));
 }
 
+// The folder named at the media prompt may be the second disc, its PHOTO folder or its PIC
+// folder: each holds the medium's photographs (drawings are found where the folder names
+// them too, so the PIC folder alone leaves them missing).
+TEST_F(FilePhase, TheFolderNamedForAMediumMayBeTheDiscThePhotoFolderOrThePicFolder) {
+  fs::path delivery = TwoMedia();
+  const std::vector<std::string> drawingsMissing = {
+      "1 1 3 1 参考図ファイル '\\DRA\\D0000003.JPG' が見つかりません。",
+      "1 1 4 1 参考図ファイル '\\DRA\\D0000004.JPG' が見つかりません。"};
+  const std::pair<fs::path, std::vector<std::string>> answers[] = {
+      {delivery / "MEDIA2", {}},
+      {delivery / "MEDIA2" / "PHOTO", {}},
+      {delivery / "MEDIA2" / "PHOTO" / "PIC", drawingsMissing},
+  };
+  for (const auto& [folder, findings] : answers) {
+    SCOPED_TRACE(folder.string());
+    ScriptedPrompts prompts;
+    prompts.media = {Media::kResume};
+    prompts.folders = {folder.string()};
+    EXPECT_EQ(Check(9, delivery / "MEDIA1" / "PHOTO" / "PHOTO.XML", {.prompts = &prompts}), findings);
+    EXPECT_EQ(prompts.asked.size(), findings.empty() ? 1u : 2u);  // the medium; the first missing drawing
+  }
+}
+
 TEST_F(FilePhase, AnswersAtTheMediaPrompt) {
   fs::path delivery = TwoMedia();
   fs::path file = delivery / "MEDIA1" / "PHOTO" / "PHOTO.XML";

@@ -43,16 +43,25 @@ class FilePhase {
  private:
   bool IsDrawing(std::size_t index) const { return listed_.File(index).SubID != 0; }
 
+  // The photo folder's PIC (DRA); below a folder the user chose, the places that folder may
+  // mean, as the viewer takes them: a medium, a photo folder, the PIC folder itself.
   std::optional<std::string> Locate(std::size_t index) {
     bool drawing = IsDrawing(index);
-    std::optional<imagefiles::FolderLookup>& lookup = lookups_[drawing];
-    if (!lookup) lookup.emplace(imagefiles::ResolvedImageFolder(source_, drawing));
-    return lookup->Find(listed_.Name(index));
+    std::vector<imagefiles::FolderLookup>& lookups = lookups_[drawing];
+    if (lookups.empty()) {
+      for (std::string& folder : chosen_ ? imagefiles::ChosenImageFolders(source_, drawing) : std::vector<std::string>{})
+        lookups.emplace_back(std::move(folder));
+      if (lookups.empty()) lookups.emplace_back(imagefiles::ResolvedImageFolder(source_, drawing));
+    }
+    for (imagefiles::FolderLookup& lookup : lookups)
+      if (std::optional<std::string> found = lookup.Find(listed_.Name(index))) return found;
+    return std::nullopt;
   }
 
   void ChangeSource(std::string folder) {
     source_ = std::move(folder);
-    for (bool drawing : {false, true}) lookups_[drawing].reset();
+    chosen_ = true;
+    for (bool drawing : {false, true}) lookups_[drawing].clear();
   }
 
   // False when the user cancelled the check.
@@ -93,7 +102,7 @@ class FilePhase {
       if (!ignoreAll_) {
         CheckPrompts::FileAnswer answer = options_.prompts.AskMissingFile(message);
         if (answer == CheckPrompts::FileAnswer::kRetry) {
-          lookups_[drawing].reset();  // look afresh, the folder too
+          lookups_[drawing].clear();  // look afresh, the folders too
           continue;
         }
         ignoreAll_ = answer == CheckPrompts::FileAnswer::kIgnoreAll;
@@ -108,7 +117,8 @@ class FilePhase {
   std::string source_;
   FileChecker& checker_;
   const FilePhaseOptions& options_;
-  std::optional<imagefiles::FolderLookup> lookups_[2];  // PIC and DRA of the source folder
+  std::vector<imagefiles::FolderLookup> lookups_[2];  // PIC and DRA of the source folder
+  bool chosen_ = false;  // the source folder is one the user chose
   bool ignoreAll_ = false;
   std::size_t done_ = 0;
 };
