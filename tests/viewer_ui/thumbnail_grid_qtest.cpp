@@ -22,6 +22,7 @@
 #include "tests/viewer_db/scratch_folder.h"
 #include "viewer/ui/models/photo_list_model.h"
 #include "viewer/ui/thumbs/picture_work.h"
+#include "viewer/ui/thumbs/thumbnail_delegate.h"
 #include "viewer/ui/thumbs/thumbnail_grid.h"
 #include "widgets/window_geometry.h"
 
@@ -377,6 +378,29 @@ class ThumbnailGridTest : public QObject {
     }
     QCOMPARE(names, QStringList({"写真950", "写真951 チェック済", "写真952 不合格"}));
     QCOMPARE(descriptions, QStringList({"", "チェック済", "不合格"}));
+  }
+
+  void titlesThatDifferAtTheirEndStayApartInTheirCells() {
+    QStringList titles;
+    for (int n : {1, 2, 3, 4}) titles << QStringLiteral("舗装工 施工状況 路盤工の敷均し状況 %1").arg(n);
+    // The cell's tooltip keeps the whole title.
+    std::vector<db::PhotoRow> rows = Rows(1, 960);
+    rows[0].title = titles[3].toStdString();
+    Show(rows, ViewMode::kThumbnails);
+    QCOMPARE(grid_->model()->index(0, 0).data(Qt::ToolTipRole).toString(), titles[3]);
+
+    QFontMetrics metrics(grid_->font());
+    int cell = metrics.horizontalAdvance(titles[0]) / 2;  // half the title fits
+    QStringList shown;
+    for (const QString& title : titles) {
+      QString text = CellTitle(metrics, title, cell);
+      QVERIFY(metrics.horizontalAdvance(text) <= cell);
+      QVERIFY2(text.startsWith(QStringLiteral("舗装工")) && text.endsWith(title.right(1)), qPrintable(text));
+      shown << text;
+    }
+    shown.removeDuplicates();
+    QCOMPARE(shown.size(), 4);
+    QCOMPARE(CellTitle(metrics, QStringLiteral("着手前"), cell), QStringLiteral("着手前"));  // a short one stays whole
   }
 };
 
