@@ -141,6 +141,8 @@ int RunHeadlessCheck(const HeadlessRequest& request, std::ostream& errors) {
   }
   if (!header.checked)
     errors << "RVXMLCHK: " << request.path << ": no check was made: " << header.reason << "\n";
+  // The text report holds findings only; what was left unchecked is said beside it.
+  for (const UncheckedPart& part : header.notChecked) errors << "RVXMLCHK: " << part.message << "\n";
   int status = !header.checked ? 2 : findings.Count() == 0 ? 0 : 1;
   if (request.finished) request.finished(status);
   return status;

@@ -194,6 +194,27 @@ TEST_F(ReadingSequence, APhotoFileOfEdition05IsReadAloneAndBesideAConstructionFi
   }
 }
 
+// A management file of an edition no reader knows does not keep the photographs out; the
+// verdict stays that of a sound import, and the summary says what was left and what the file
+// declares.
+TEST_F(ReadingSequence, AManagementFileOfAnUnknownEditionIsNamedAndThePhotographsAreRead) {
+  std::string delivery = Generate("unknown", {"--main", "INDE_C06", "--photo", "PHOTO05", "--photos", "3", "--no-images"});
+  detection::StandardVersion detector;
+  ASSERT_TRUE(detector.GetVersion(delivery));
+  ASSERT_EQ(detector.Codes().IndexC, 0);
+  RecordingHost host;
+  ReadingResult result = ReadDelivery(detector, host, root_);
+  EXPECT_EQ(result.Photos, 3);
+  EXPECT_EQ(result.Log, "");
+  EXPECT_EQ(OutcomeOf(result), ReadingOutcome::kImported);
+  std::string mainFile = detector.MainFilePath();
+  ASSERT_FALSE(mainFile.empty());
+  EXPECT_EQ(result.Summary.rfind("管理ファイルの要領・基準を認識できなかったため、工事・業務の管理情報は読込まれませんでした。\n"
+                                 "管理ファイル: " + mainFile + "\n  ルート要素: ", 0), 0u)
+      << result.Summary;
+  EXPECT_NE(result.Summary.find("  宣言されたDTD: "), std::string::npos) << result.Summary;
+}
+
 // Photographs with an empty classification are filed in folder 0 as ever; the log counts
 // them after the verdict, which stays that of a sound import.
 TEST_F(ReadingSequence, ThePhotographsFiledInNoFolderAreCountedInTheLog) {

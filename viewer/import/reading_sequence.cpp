@@ -249,6 +249,17 @@ class Reading {
     NoteNotImported(caption, unread.path, what, UnreadFileText(files::FileNamePart(unread.path), unread.error));
   }
 
+  // A management file beside the photo file whose edition no reader knows: the photographs
+  // are read all the same, and the summary says what was left and what the file declares, so
+  // that the user is not left to wonder where the contract data went.
+  void NoteUnrecognisedManagementFile() {
+    const std::string& mainFile = detector_.MainFilePath();
+    if (mainFile.empty() || mainFile == detector_.PhotoFilePath() || !files::IsFile(mainFile)) return;
+    result_.Summary += "管理ファイルの要領・基準を認識できなかったため、" + std::string(kManagementContents) +
+                       "は読込まれませんでした。\n" +
+                       DescribeFile(kManagementFileCaption, mainFile, detector_.AppliedStandard());
+  }
+
   void ReadBuildingFolder() {
     const std::string& folder = detector_.MainFilePath();
     if (!files::PathExists(folder)) return;
@@ -274,6 +285,8 @@ class Reading {
     } else if (const detection::UnreadFile& unread = detector_.ManagementFileUnread()) {
       // No reader was chosen, the file's edition being unknown while it does not parse.
       NoteUnread(kManagementFileCaption, unread, kManagementContents);
+    } else {
+      NoteUnrecognisedManagementFile();
     }
     std::string supplementFile = SupplementPath(result_.MediaDir, codes_);
     std::unique_ptr<SupplementReader> supplement = SupplementReaderFor(codes_);
