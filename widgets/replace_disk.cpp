@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,6 +10,8 @@
 #include <QVBoxLayout>
 
 #include "widgets/arrow_pointer.h"
+#include "widgets/caption_buttons.h"
+#include "widgets/file_dialogs.h"
 #include "widgets/select_on_focus.h"
 #include "widgets/window_geometry.h"
 
@@ -43,7 +44,7 @@ std::optional<QString> ShowDialog(QWidget* owner, const QString& message, const 
 frmReplaceDisk::frmReplaceDisk(QWidget* owner) : frmReplaceDisk(owner, Look{}) {}
 
 frmReplaceDisk::frmReplaceDisk(QWidget* owner, const Look& look)
-    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+    : QDialog(owner),
       look_(look),
       message_(new QLabel(QStringLiteral("メディアを交換してください。"))),
       path_(new QLineEdit),
@@ -51,6 +52,7 @@ frmReplaceDisk::frmReplaceDisk(QWidget* owner, const Look& look)
       buttons_(new QHBoxLayout) {
   setObjectName(QStringLiteral("frmReplaceDisk"));
   setWindowTitle(QStringLiteral("ディスクの交換"));
+  UseCaptionButtons(*this, CaptionButtons::kNone);
   message_->setObjectName(QStringLiteral("lblMessage"));
   message_->setWordWrap(look.wrapMessage);
   path_->setObjectName(QStringLiteral("txtPath"));
@@ -145,7 +147,7 @@ void frmReplaceDisk::showEvent(QShowEvent* event) {
 void frmReplaceDisk::FitToContent() { FixDialogSize(*this, TwipsToPixels(kWidthTwips, kHeightTwips)); }
 
 void frmReplaceDisk::ChooseFolder() {
-  QString chosen = QFileDialog::getExistingDirectory(this, windowTitle(), path_->text());
+  QString chosen = BrowseForFolder(this, windowTitle(), path_->text());
   if (!chosen.isEmpty()) path_->setText(chosen);
 }
 

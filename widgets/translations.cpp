@@ -6,6 +6,35 @@
 #include <QTranslator>
 
 namespace rv::widgets {
+namespace {
+
+// Texts of Qt's dialogs that its Japanese translation lacks (they moved to a new context after
+// the translation was made): without them the type column of a file dialog reads "Folder".
+class JapaneseFillIns : public QTranslator {
+ public:
+  using QTranslator::QTranslator;
+  bool isEmpty() const override { return false; }
+  QString translate(const char* context, const char* source, const char* /*disambiguation*/,
+                    int /*n*/) const override {
+    struct FillIn {
+      const char* context;
+      const char* source;
+      const char* japanese;
+    };
+    static constexpr FillIn kFillIns[] = {
+        {"QAbstractFileIconProvider", "Folder", "フォルダー"},
+        {"QAbstractFileIconProvider", "Drive", "ドライブ"},
+        {"QAbstractFileIconProvider", "Shortcut", "ショートカット"},
+        {"QAbstractFileIconProvider", "Unknown", "不明"},
+    };
+    for (const FillIn& fillIn : kFillIns)
+      if (qstrcmp(context, fillIn.context) == 0 && qstrcmp(source, fillIn.source) == 0)
+        return QString::fromUtf8(fillIn.japanese);
+    return {};
+  }
+};
+
+}  // namespace
 
 bool InstallQtTranslations(QCoreApplication& app) {
   const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
@@ -13,6 +42,9 @@ bool InstallQtTranslations(QCoreApplication& app) {
     auto* translator = new QTranslator(&app);
     if (translator->load(locale, "qtbase", "_", folder)) {
       QCoreApplication::installTranslator(translator);
+      // Installed last, asked first; it answers only for the texts it holds.
+      if (locale.language() == QLocale::Japanese)
+        QCoreApplication::installTranslator(new JapaneseFillIns(&app));
       return true;
     }
     delete translator;

@@ -87,6 +87,12 @@ void PlaceStored(QWidget& window, QPoint topLeft, QSize size) {
   window.move(frame.topLeft());  // a top-level window's position is its frame's
 }
 
+QSize LargestClientSize(const QWidget& window) {
+  QWidget* owner = window.parentWidget();
+  QRect near = owner != nullptr ? owner->window()->frameGeometry() : window.frameGeometry();
+  return AvailableAreaFor(near).size() - FrameExtra(window);
+}
+
 void FixDialogSize(QWidget& dialog, QSize preferred) {
   dialog.setMinimumSize(0, 0);
   dialog.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);

@@ -28,6 +28,9 @@ QRect AvailableAreaFor(const QRect& frame);
 // included) at topLeft and the client area at size, kept on the screen, so that a placement
 // stored on a larger or another screen never leaves the window out of reach.
 void PlaceStored(QWidget& window, QPoint topLeft, QSize size);
+// The largest client area a window can have with its frame inside the available area of its
+// screen (its owner's screen, for an owned window not yet shown).
+QSize LargestClientSize(const QWidget& window);
 // A dialog the user does not resize: fixed at preferred, or larger where its content needs it
 // (a long message, a long edition name), so that nothing is cut off. Call it again when the
 // content changes.

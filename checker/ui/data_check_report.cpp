@@ -29,6 +29,7 @@
 #include "platform/files.h"
 #include "platform/settings.h"
 #include "widgets/delivery_texts.h"
+#include "widgets/file_dialogs.h"
 #include "widgets/text.h"
 #include "widgets/window_geometry.h"
 
@@ -302,6 +303,7 @@ void frmDataCheckReport::SaveSelection() {
   // Never inside the delivery, where the report may not go: the last report's folder, or the
   // user's documents.
   dialog.setDirectory(SaveFolder());
+  widgets::PrepareFileDialog(dialog);
   if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
     SaveSelectionTo(dialog.selectedFiles().first());
 }

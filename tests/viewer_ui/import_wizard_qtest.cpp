@@ -184,6 +184,47 @@ class ImportWizardTest : public QObject {
     QVERIFY(wizard.Result().FileName.empty());
   }
 
+  // Enter alone takes a user from page 1 to the end: each page's default button is 次へ, on the
+  // last page 完了; in the path box Enter detects and stays; on a focused button it presses
+  // that button.
+  void enterPressesTheDefaultButtonOfEachPage() {
+    ModalAnswers answers;
+    frmImportXML wizard;
+    wizard.show();
+    auto enterOnPage = [&wizard] {
+      QTest::keyClick(wizard.findChild<QWidget*>(QStringLiteral("page%1").arg(int(wizard.CurrentPage()))),
+                      Qt::Key_Return);
+    };
+    QVERIFY(Button(wizard, "cmdNext")->isDefault());
+    enterOnPage();
+    QCOMPARE(wizard.CurrentPage(), ImportPage::kSource);
+    QVERIFY(Button(wizard, "cmdNext")->isDefault());
+    Button(wizard, "cmdBack")->setFocus();
+    QTest::keyClick(Button(wizard, "cmdBack"), Qt::Key_Return);
+    QCOMPARE(wizard.CurrentPage(), ImportPage::kWelcome);
+    enterOnPage();
+
+    QLineEdit& path = *Child<QLineEdit>(wizard, "txtPath");
+    path.setText(construction_);
+    path.setFocus();
+    QTest::keyClick(&path, Qt::Key_Return);
+    QCOMPARE(wizard.CurrentPage(), ImportPage::kSource);
+    QVERIFY(!Child<QLabel>(wizard, "lblValue2")->text().isEmpty());
+    answers.Box(QMessageBox::No);  // the checker is not started
+    enterOnPage();
+    QCOMPARE(wizard.CurrentPage(), ImportPage::kConfirm);
+    QVERIFY(Button(wizard, "cmdNext")->isDefault());
+    enterOnPage();
+    QTRY_COMPARE_WITH_TIMEOUT(wizard.CurrentPage(), ImportPage::kFinish, 60000);
+    Keep(wizard);
+    QVERIFY(Button(wizard, "cmdCancel")->isDefault());
+    QVERIFY(!Button(wizard, "cmdNext")->isDefault());
+    enterOnPage();
+    QVERIFY(!wizard.isVisible());
+    QVERIFY(!wizard.Canceled());
+    QVERIFY(answers.Done());
+  }
+
   // Yes to the checker offer when no checker lies beside the program: the failure is said and
   // the wizard goes on to page 3.
   void checkerOfferWithoutAChecker() {

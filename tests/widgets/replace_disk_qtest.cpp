@@ -89,6 +89,10 @@ class ReplaceDiskTest : public QObject {
     QTRY_COMPARE(path->selectedText(), QStringLiteral("/media/cdrom"));
   }
 
+  // The browser is Qt's own whatever the platform theme offers, and the choice is typed into
+  // its name box as a user would: QFileDialog::selectFile leaves that box alone while it has
+  // the focus, which it gets as soon as the browser is active, so a test that chose with it
+  // read the folder above the chosen one whenever the answer came after the activation.
   void theFolderButtonBrowsesFromThePath() {
     QTemporaryDir start, chosen;
     frmReplaceDisk dialog;
@@ -98,9 +102,12 @@ class ReplaceDiskTest : public QObject {
     answers.Dialog([&](QWidget* modal) {
       auto* browser = qobject_cast<QFileDialog*>(modal);
       QVERIFY(browser);
+      QVERIFY(browser->testOption(QFileDialog::DontUseNativeDialog));
       openedAt = browser->directory().absolutePath();
-      browser->setDirectory(chosen.path());
-      browser->selectFile(chosen.path());
+      auto* name = browser->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+      QVERIFY(name);
+      name->setFocus();
+      name->setText(chosen.path());
       QMetaObject::invokeMethod(browser, "accept", Qt::DirectConnection);
     });
     dialog.show();

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -25,6 +26,7 @@
 #include "viewer/db/work_folder.h"
 #include "viewer/ui/checker_launch.h"
 #include "widgets/arrow_pointer.h"
+#include "widgets/caption_buttons.h"
 #include "widgets/media_check_msg.h"
 #include "widgets/path_chooser.h"
 #include "widgets/select_on_focus.h"
@@ -103,13 +105,14 @@ class frmImportXML::Reading : public import::ReadingHost {
 };
 
 frmImportXML::frmImportXML(QWidget* owner)
-    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+    : QDialog(owner),
       pages_(new QStackedWidget),
       cmdBack_(widgets::WizardButton("cmdBack", Q(kBackCaption))),
       cmdNext_(widgets::WizardButton("cmdNext", Q(kNextCaption))),
       cmdCancel_(widgets::WizardButton("cmdCancel", Q(kCancelCaption))) {
   setObjectName("frmImportXML");
   setWindowTitle(Caption());
+  widgets::UseCaptionButtons(*this, widgets::CaptionButtons::kNone);
   QLayout* contents[] = {new QVBoxLayout, SourceContent(), ConfirmContent(), ReadingContent(),
                          FinishContent()};
   for (const ImportPageRow& row : ImportPages())
@@ -159,7 +162,7 @@ QLayout* frmImportXML::SourceContent() {
   txtPath_->setObjectName("txtPath");
   txtPath_->setReadOnly(true);
   widgets::SelectAllOnFocus(*txtPath_);
-  connect(txtPath_, &QLineEdit::returnPressed, this, [this] { ShowDelivery(SourceFolder()); });
+  txtPath_->installEventFilter(this);  // Enter detects and goes no further
   connect(txtPath_, &QLineEdit::textChanged, this, [this](const QString& text) {
     if (CurrentPage() == ImportPage::kSource) cmdNext_->setEnabled(!text.isEmpty());
   });
@@ -255,6 +258,9 @@ void frmImportXML::EnterPage(ImportPage page) {
   cmdNext_->setVisible(row.next);
   cmdNext_->setEnabled(page != ImportPage::kSource || !txtPath_->text().isEmpty());
   cmdCancel_->setText(Q(page == ImportPage::kFinish ? kFinishCaption : kCancelCaption));
+  // Enter presses 次へ, and 完了 on the last page.
+  cmdNext_->setDefault(row.next);
+  cmdCancel_->setDefault(page == ImportPage::kFinish);
   switch (page) {
     case ImportPage::kConfirm: {
       std::vector<std::pair<std::string, std::string>> lines;
@@ -427,6 +433,35 @@ bool frmImportXML::InterruptionConfirmed() {
   if (!cancelRequest_) return false;
   cancelRequest_ = false;
   return Ask(this, QMessageBox::Question, InterruptReadingQuestion(), QMessageBox::No);
+}
+
+namespace {
+
+bool IsEnter(const QKeyEvent& key) {
+  return (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) &&
+         (key.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+}
+
+}  // namespace
+
+bool frmImportXML::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == txtPath_ && event->type() == QEvent::KeyPress && IsEnter(*static_cast<QKeyEvent*>(event))) {
+    ShowDelivery(SourceFolder());
+    return true;
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+void frmImportXML::keyPressEvent(QKeyEvent* event) {
+  // Enter presses the focused button, else the page's default button.
+  if (IsEnter(*event)) {
+    if (auto* button = qobject_cast<QPushButton*>(focusWidget());
+        button && button->isVisible() && button->isEnabled()) {
+      button->click();
+      return;
+    }
+  }
+  QDialog::keyPressEvent(event);
 }
 
 // Escape and the window's close box act as キャンセル.

@@ -21,6 +21,7 @@
 #include "common/dates.h"
 #include "common/error_report.h"
 #include "viewer/ui/info/info_grid_model.h"
+#include "widgets/caption_buttons.h"
 #include "widgets/text.h"
 #include "widgets/window_geometry.h"
 
@@ -172,6 +173,10 @@ class ContractInfoWindow::Builder {
     if (tabs) {
       window_.pages_ = new QTabWidget;
       window_.pages_->setObjectName(QStringLiteral("pages"));
+      // Every tab in view at once, at its whole caption: the window grows to the tab strip
+      // instead of scrolling it.
+      window_.pages_->setUsesScrollButtons(false);
+      window_.pages_->setElideMode(Qt::ElideNone);
       top = window_.pages_;
     }
     for (std::size_t p = 0; p < form.pages.size(); ++p) {
@@ -462,12 +467,12 @@ class ContractInfoWindow::Builder {
 
 ContractInfoWindow::ContractInfoWindow(InfoWindowKind kind, int ruleType,
                                        sql::Database& database, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+    : QDialog(parent),
       form_(FormOf(kind)),
       ruleType_(ruleType) {
   setObjectName(Q(form_.name));
   setWindowTitle(Q(form_.caption));
+  widgets::UseCaptionButtons(*this, widgets::CaptionButtons::kCloseOnly);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(Builder(*this, database).Build());
 
@@ -496,7 +501,7 @@ ContractInfoWindow::ContractInfoWindow(InfoWindowKind kind, int ruleType,
   if (form_.scaledToDesignSize)
     size = size.expandedTo(widgets::TwipsToPixels(kDesignWidth * kTwipsPerDesignPixel,
                                                   kDesignHeight * kTwipsPerDesignPixel));
-  setFixedSize(size);
+  setFixedSize(size.boundedTo(widgets::LargestClientSize(*this)));
 }
 
 }  // namespace rv::viewer

@@ -56,6 +56,7 @@
 #include "viewer/ui/photo_window/frm_pic_info.h"
 #include "viewer/ui/search/search_panel.h"
 #include "viewer/ui/standard_version/frm_standard_version.h"
+#include "widgets/caption_buttons.h"
 #include "widgets/text.h"
 #include "widgets/window_geometry.h"
 
@@ -236,7 +237,7 @@ void frmMain::BuildLayout() {
   });
 
   photoViews_ = new QStackedWidget;
-  photoViews_->addWidget(vfaThumbnail_);
+  photoViews_->addWidget(vfaThumbnail_->MakePane());
   photoViews_->addWidget(lvwDetails_);
 
   splitter_ = new QSplitter(Qt::Horizontal);
@@ -553,7 +554,7 @@ void frmMain::ShowPhotoViews() {
   if (viewMode_ == ViewMode::kDetails) {
     photoViews_->setCurrentWidget(lvwDetails_);
   } else {
-    photoViews_->setCurrentWidget(vfaThumbnail_);
+    photoViews_->setCurrentWidget(vfaThumbnail_->parentWidget());
   }
   // The grid scrolls to the row of the current photograph.
   SelectRows(selection_);
@@ -955,6 +956,7 @@ void frmMain::ShowVersion() {
   QDialog box(this);
   box.setObjectName(QStringLiteral("frmVersion"));
   box.setWindowTitle(Q(kVersionCaption));
+  widgets::UseCaptionButtons(box, widgets::CaptionButtons::kCloseOnly);
   auto* layout = new QVBoxLayout(&box);
   auto* line = new QLabel(QString::fromStdString(VersionLine(RV_VIEWER_VERSION, CheckerVersion(programFolder_))));
   line->setObjectName(QStringLiteral("lblVersion"));
@@ -962,6 +964,7 @@ void frmMain::ShowVersion() {
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok);
   connect(buttons, &QDialogButtonBox::accepted, &box, &QDialog::accept);
   layout->addWidget(buttons);
+  layout->setSizeConstraint(QLayout::SetFixedSize);
   box.exec();
 }
 

@@ -44,6 +44,21 @@ QPixmap SplashPicture() {
 
 }  // namespace
 
+std::unique_ptr<QSplashScreen> MakeSplash() {
+  auto splash = std::make_unique<QSplashScreen>(SplashPicture(), Qt::WindowStaysOnTopHint);
+  splash->setObjectName(QStringLiteral("frmSplash"));
+  widgets::PlaceCentred(*splash, 3);
+  return splash;
+}
+
+void ShowMainWindowAfterSplash(std::unique_ptr<QSplashScreen> splash, QWidget& window) {
+  // Not QSplashScreen::finish: it runs the event loop until the main window is exposed, and
+  // with it the first activation's wizard, while the splash is still up.
+  if (splash) splash->close();
+  splash.reset();
+  window.show();
+}
+
 void CheckColourDepth(QWidget* parent, int bitsPerPixel) {
   if (!ReadViewerFlag(kColorCheck)) return;
   auto warning = ColourWarning(bitsPerPixel);
@@ -60,9 +75,7 @@ int RunViewer(int& argc, char** argv, const std::string& commandLinePath) {
   db::RemoveAbandonedWorkFolders();
   std::string startupFile = StartupFileFrom(commandLinePath, [](const std::string& path) { return files::IsFile(path); });
 
-  auto splash = std::make_unique<QSplashScreen>(SplashPicture(), Qt::WindowStaysOnTopHint);
-  splash->setObjectName(QStringLiteral("frmSplash"));
-  widgets::PlaceCentred(*splash, 3);
+  std::unique_ptr<QSplashScreen> splash = MakeSplash();
   splash->show();
   splash->repaint();
   QScreen* screen = QGuiApplication::primaryScreen();
@@ -73,9 +86,7 @@ int RunViewer(int& argc, char** argv, const std::string& commandLinePath) {
 
   frmMain window(programFolder);
   window.SetStartupFile(startupFile);
-  window.show();
-  splash->finish(&window);
-  splash.reset();
+  ShowMainWindowAfterSplash(std::move(splash), window);
   return app.exec();
 }
 

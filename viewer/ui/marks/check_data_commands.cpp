@@ -15,6 +15,7 @@
 #include "viewer/db/check_data.h"
 #include "viewer/ui/main/main_texts.h"
 #include "widgets/delivery_texts.h"
+#include "widgets/file_dialogs.h"
 #include "widgets/text.h"
 
 namespace rv::viewer {
@@ -51,6 +52,7 @@ std::optional<QString> ChooseFile(QWidget* owner, const db::OpenDelivery& delive
   dialog.setDefaultSuffix(QStringLiteral("CSV"));
   dialog.setDirectory(CheckDataStartFolder(delivery));
   if (saving) dialog.selectFile(Q(kCheckFileProposed));
+  widgets::PrepareFileDialog(dialog);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
   QString path = dialog.selectedFiles().first();
   LastCheckDataFolder() = QFileInfo(path).absolutePath();

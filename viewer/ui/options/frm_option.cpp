@@ -13,14 +13,16 @@
 #include "viewer/ui/options/column_tab.h"
 #include "viewer/ui/options/font_tab.h"
 #include "viewer/ui/options/option_texts.h"
+#include "widgets/caption_buttons.h"
 #include "widgets/text.h"
 #include "widgets/window_geometry.h"
 
 namespace rv::viewer {
 
 frmOption::frmOption(QWidget* owner)
-    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
+    : QDialog(owner) {
   setObjectName("frmOption");
+  widgets::UseCaptionButtons(*this, widgets::CaptionButtons::kCloseOnly);
   setWindowTitle(Q(kOptionCaption));
   tabs_ = new QTabWidget;
   tabs_->setObjectName("tabOption");

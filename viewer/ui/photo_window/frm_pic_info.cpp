@@ -116,7 +116,11 @@ class WrappingValueDelegate : public QStyledItemDelegate {
 }  // namespace
 
 frmPicInfo::frmPicInfo(db::OpenDelivery& delivery, QWidget* owner)
-    : QMainWindow(owner, Qt::Window), delivery_(delivery) {
+    // A dialog-typed window is transient for its owner: the window manager keeps it above the
+    // (often maximised) main window instead of letting a click there bury it.
+    : QMainWindow(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                             Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint),
+      delivery_(delivery) {
   setObjectName(QStringLiteral("frmPicInfo"));
   setWindowTitle(Q(kCaption));
   loader_ = new PictureLoader(this);

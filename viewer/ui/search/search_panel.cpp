@@ -175,7 +175,6 @@ QWidget* SearchPanel::BuildResultPane() {
   resultTitle_ = new QLabel(Q(kResultTitle));
   lblSearchResult1_ = new QLabel(QString::fromStdString(viewer::CountLabel(0, {})));
   lblSearchResult1_->setObjectName(QStringLiteral("lblSearchResult1"));
-  lblSearchResult1_->setAccessibleName(Q(kResultTitle));
   pnlSRPrev_ = NewLink("pnlSRPrev");
   pnlSRNext_ = NewLink("pnlSRNext");
   connect(pnlSRPrev_, &QPushButton::clicked, this, [this] { GoToPage(currentPage_ - 1); });

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "viewer/ui/standard_version/standard_rows.h"
+#include "widgets/caption_buttons.h"
 #include "widgets/text.h"
 #include "widgets/window_geometry.h"
 #include "widgets/wizard_pages.h"
@@ -15,9 +16,9 @@
 namespace rv::viewer {
 
 frmStandardVersion::frmStandardVersion(const detection::VersionCodes& codes, QWidget* owner)
-    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                         Qt::WindowCloseButtonHint) {
+    : QDialog(owner) {
   setObjectName("frmStandardVersion");
+  widgets::UseCaptionButtons(*this, widgets::CaptionButtons::kCloseOnly);
   setWindowTitle(Q(kStandardDialogCaption));
   auto* heading = new QLabel(Q(kStandardDialogHeading));
   heading->setObjectName("lblHeading");

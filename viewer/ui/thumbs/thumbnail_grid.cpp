@@ -4,6 +4,7 @@
 #include <QResizeEvent>
 #include <QScrollBar>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 #include <algorithm>
 #include <utility>
@@ -256,11 +257,25 @@ void ThumbnailGrid::StepPhoto(int delta) {
   scrollTo(target);
 }
 
+QWidget* ThumbnailGrid::MakePane() {
+  auto* pane = new QWidget;
+  pane->setObjectName(objectName() + QStringLiteral("Pane"));
+  auto* layout = new QVBoxLayout(pane);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(this);
+  previous_->setParent(pane);
+  next_->setParent(pane);
+  PlaceButtons();
+  return pane;
+}
+
 void ThumbnailGrid::PlaceButtons() {
   bool shown = mode_ == viewer::ViewMode::kOne && Count() > 0;
-  int left = width() - kCellMarginWidthPixels + kButtonGap;
+  // In the grid's coordinates, moved to the pane's when the buttons belong to one.
+  QPoint origin = previous_->parentWidget() == this ? QPoint() : geometry().topLeft();
+  int left = origin.x() + width() - kCellMarginWidthPixels + kButtonGap;
   int buttonWidth = kCellMarginWidthPixels - 2 * kButtonGap;
-  int middle = height() / 2;
+  int middle = origin.y() + height() / 2;
   previous_->setGeometry(left, middle - kButtonHeight - kButtonGap / 2, buttonWidth, kButtonHeight);
   next_->setGeometry(left, middle + kButtonGap / 2, buttonWidth, kButtonHeight);
   for (QToolButton* button : {previous_, next_}) {

@@ -83,6 +83,10 @@ class ThumbnailGrid : public QListView {
   // Nothing is queued or under way.
   bool Idle() const;
   bool Halted() const { return halted_; }
+  // A pane that holds the grid and, over its right edge, the step buttons. An item view shows
+  // only its cells to the accessibility layer; buttons that belong to the pane are read and
+  // pressed like any other. Without a pane the buttons belong to the grid.
+  QWidget* MakePane();
   QToolButton* PreviousButton() const { return previous_; }
   QToolButton* NextButton() const { return next_; }
 

@@ -1,0 +1,81 @@
+// The file dialogs as the programs show them: Qt's own, every text Japanese (also those Qt's
+// Japanese translation lacks), and the detail columns wide enough for their titles.
+#include <QAbstractItemModel>
+#include <QFileDialog>
+#include <QFileIconProvider>
+#include <QFileSystemModel>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTreeView>
+#include <QtTest>
+
+#include "tests/checker_ui/ui_test_support.h"
+#include "widgets/file_dialogs.h"
+#include "widgets/translations.h"
+
+namespace {
+
+bool IsJapanese(const QString& text) {
+  for (QChar c : text)
+    if (c.unicode() >= 0x3040) return true;  // kana and kanji
+  return false;
+}
+
+}  // namespace
+
+class FileDialogsTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() {
+    // The test runs in the C locale, as the programs do on a machine without a locale: Qt's
+    // texts are then Japanese.
+    QVERIFY(rv::widgets::InstallQtTranslations(*QCoreApplication::instance()));
+  }
+
+  void qtsTextsAreJapaneseAlsoWhereItsTranslationHasNone() {
+    QTemporaryDir folder;
+    QFileIconProvider icons;
+    QCOMPARE(icons.type(QFileInfo(folder.path())), QStringLiteral("フォルダー"));
+    QFileSystemModel model;
+    for (int column = 0; column < model.columnCount(); ++column)
+      QVERIFY2(IsJapanese(model.headerData(column, Qt::Horizontal).toString()),
+               qPrintable(model.headerData(column, Qt::Horizontal).toString()));
+  }
+
+  // The folder browser opens at the start folder, shows its details in columns none of which
+  // cuts its title, and answers the chosen folder.
+  void theFolderBrowserShowsWholeColumnsAndAnswersTheChoice() {
+    QTemporaryDir start, chosen;
+    rv::testing::ModalAnswers answers;
+    QString openedAt;
+    answers.Dialog([&](QWidget* modal) {
+      auto* browser = qobject_cast<QFileDialog*>(modal);
+      QVERIFY(browser);
+      rv::testing::Screenshot(*browser, QStringLiteral("folder_browser"));
+      QVERIFY(browser->testOption(QFileDialog::DontUseNativeDialog));
+      openedAt = browser->directory().absolutePath();
+      QTreeView* details = browser->findChild<QTreeView*>(QStringLiteral("treeView"));
+      QVERIFY(details);
+      QVERIFY(details->isVisible());
+      QHeaderView* header = details->header();
+      for (int column = 0; column < header->count(); ++column) {
+        if (header->isSectionHidden(column)) continue;
+        QString title = details->model()->headerData(column, Qt::Horizontal).toString();
+        QVERIFY2(header->sectionSize(column) >= header->fontMetrics().horizontalAdvance(title) + 8, qPrintable(title));
+      }
+      auto* name = browser->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+      QVERIFY(name);
+      name->setText(chosen.path());
+      QMetaObject::invokeMethod(browser, "accept", Qt::DirectConnection);
+    });
+    QString answer = rv::widgets::BrowseForFolder(nullptr, QStringLiteral("フォルダの参照"), start.path());
+    QVERIFY(answers.Done());
+    QCOMPARE(openedAt, QDir(start.path()).absolutePath());
+    QCOMPARE(QDir(answer).absolutePath(), QDir(chosen.path()).absolutePath());
+  }
+};
+
+QTEST_MAIN(FileDialogsTest)
+#include "file_dialogs_qtest.moc"
