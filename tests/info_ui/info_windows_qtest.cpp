@@ -8,6 +8,7 @@
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QScreen>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
@@ -180,6 +181,41 @@ class InfoWindowsTest : public QObject {
     QCOMPARE(text->text(), QStringLiteral("水系-路線情報はありません"));
     QVERIFY(!text->isHidden());
     QVERIFY(none.findChild<QWidget*>("routeDetails")->isHidden());
+  }
+
+  // Each window opens large enough for its whole tab strip and, page by page, for every
+  // caption at its full width, and stays on the screen.
+  void everyTabAndCaptionIsShownWhole_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::newRow("construction 03") << QStringList{"--main", "INDE_C03"};
+    QTest::newRow("construction 02") << QStringList{"--main", "INDE_C02"};
+    QTest::newRow("service 03") << QStringList{"--main", "INDE_D03"};
+    QTest::newRow("service 02") << QStringList{"--main", "INDE_D02"};
+  }
+  void everyTabAndCaptionIsShownWhole() {
+    QFETCH(QStringList, args);
+    Opened d = Import(args);
+    ContractInfoWindow& w = d.Open();
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QVERIFY(w.screen()->availableGeometry().contains(w.frameGeometry()));
+    QTabWidget* pages = w.Pages();
+    QVERIFY(pages);
+    QTabBar* strip = pages->tabBar();
+    QVERIFY2(strip->tabRect(strip->count() - 1).right() < strip->width(),
+             qPrintable(QStringLiteral("%1 tabs need %2, have %3")
+                            .arg(strip->count())
+                            .arg(strip->tabRect(strip->count() - 1).right())
+                            .arg(strip->width())));
+    for (int page = 0; page < pages->count(); ++page) {
+      pages->setCurrentIndex(page);
+      QCoreApplication::processEvents();
+      for (QLabel* label : pages->currentWidget()->findChildren<QLabel*>()) {
+        if (!label->isVisible() || label->wordWrap()) continue;
+        QVERIFY2(label->width() >= label->sizeHint().width(),
+                 qPrintable(pages->tabText(page) + ": " + label->text()));
+      }
+    }
   }
 
   void machineryWorksShowTheAmountAndTheLedgerFolder() {

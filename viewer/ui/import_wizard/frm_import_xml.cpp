@@ -40,10 +40,12 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr long kUnexpectedFailure = 5;  // the run-time error of a failing step without a code
-// Status and progress are repainted a few times a second; pending events run more often so
-// that the window follows the mouse, but not once per record.
+// Status and progress are repainted a few times a second; pending events run more often, but
+// not once per record. A screen reader asks one question at a time and waits for each answer
+// until the next run of the events: at 40 ms a look at the reading page of 200,000 photographs
+// took seven seconds, at 5 ms under two, while the reading took a fifth longer.
 constexpr auto kRepaintInterval = 200ms;
-constexpr auto kEventInterval = 40ms;
+constexpr auto kEventInterval = 10ms;
 
 QString Caption() { return Q(import::kWizardCaption); }
 
