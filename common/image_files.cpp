@@ -1,20 +1,13 @@
 #include "common/image_files.h"
 
+#include "common/collection.h"
 #include "platform/files.h"
 
 namespace rv::imagefiles {
-namespace {
 
-std::string AsciiLower(std::string_view text) {
-  std::string lower(text);
-  for (char& c : lower)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return lower;
+bool SameName(std::string_view a, std::string_view b) {
+  return CaseInsensitiveKey::Fold(a) == CaseInsensitiveKey::Fold(b);
 }
-
-}  // namespace
-
-bool SameName(std::string_view a, std::string_view b) { return AsciiLower(a) == AsciiLower(b); }
 
 std::string_view SubFolder(bool drawing) { return drawing ? "DRA" : "PIC"; }
 
@@ -60,9 +53,9 @@ std::optional<std::string> FolderLookup::Find(std::string_view name) {
   if (!listed_) {
     listed_ = true;
     for (const files::Entry& entry : files::ListFolder(folder_))
-      if (!entry.isFolder) byLowerName_.emplace(AsciiLower(entry.name), entry.name);
+      if (!entry.isFolder) byLowerName_.emplace(CaseInsensitiveKey::Fold(entry.name), entry.name);
   }
-  auto found = byLowerName_.find(AsciiLower(name));
+  auto found = byLowerName_.find(CaseInsensitiveKey::Fold(name));
   if (found == byLowerName_.end()) return std::nullopt;
   // A listed name may still be nothing that can be read: a link to nowhere or to itself.
   std::string path = files::Join(folder_, found->second);

@@ -2,18 +2,12 @@
 
 #include "checker/engine/checker_selection.h"
 #include "checker/engine/findings.h"
+#include "common/collection.h"
 #include "common/models/editions.h"
 #include "platform/files.h"
 
 namespace rv::check {
 namespace {
-
-std::string AsciiLower(std::string_view text) {
-  std::string lower(text);
-  for (char& c : lower)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return lower;
-}
 
 // The supplement of the sewage works agency lies beside the main management file.
 std::string SupplementFile(const std::string& mainFile, std::string_view checkerName) {
@@ -26,7 +20,7 @@ std::string SupplementFile(const std::string& mainFile, std::string_view checker
 
 std::string ResolveImportFolder(const std::string& folder) {
   if (!files::FolderExists(folder)) return folder;
-  std::string name = AsciiLower(files::FileNamePart(files::StripTrailingSeparators(folder)));
+  std::string name = CaseInsensitiveKey::Fold(files::FileNamePart(files::StripTrailingSeparators(folder)));
   if (name.find("提出") == std::string::npos && name.find("dtchk") == std::string::npos)
     return folder;
   std::string only;
