@@ -20,6 +20,13 @@ std::string PhotoFolderOf(std::string_view photoFilePath, std::string_view mediu
   return photoFilePath.empty() ? files::Join(mediumFolder, "PHOTO") : files::ParentFolder(photoFilePath);
 }
 
+std::string DeliveryRootOf(std::string_view photoFolder) {
+  std::string folder = files::StripTrailingSeparators(photoFolder);
+  return SameName(files::FileNamePart(folder), "PHOTO") ? files::ParentFolder(folder) : folder;
+}
+
+bool StaysInside(std::string_view path, std::string_view root) { return files::LiesInside(path, root); }
+
 std::string ImageFolder(std::string_view photoFolder, bool drawing) {
   return files::Join(photoFolder, SubFolder(drawing));
 }
@@ -46,10 +53,16 @@ std::vector<std::string> ChosenImageFolders(std::string_view chosen, bool drawin
   return folders;
 }
 
+bool FolderLookup::Inside(const std::string& path) {
+  if (!folderInside_) folderInside_ = StaysInside(folder_, root_);
+  if (!*folderInside_) return false;
+  return !files::IsSymbolicLink(path) || StaysInside(path, root_);
+}
+
 std::optional<std::string> FolderLookup::Find(std::string_view name) {
   if (!IsPlainFileName(name)) return std::nullopt;
   std::string exact = files::Join(folder_, name);
-  if (files::IsFile(exact)) return exact;
+  if (files::IsFile(exact)) return Inside(exact) ? std::optional<std::string>(exact) : std::nullopt;
   if (!listed_) {
     listed_ = true;
     for (const files::Entry& entry : files::ListFolder(folder_))
@@ -59,7 +72,7 @@ std::optional<std::string> FolderLookup::Find(std::string_view name) {
   if (found == byLowerName_.end()) return std::nullopt;
   // A listed name may still be nothing that can be read: a link to nowhere or to itself.
   std::string path = files::Join(folder_, found->second);
-  return files::IsFile(path) ? std::optional<std::string>(path) : std::nullopt;
+  return files::IsFile(path) && Inside(path) ? std::optional<std::string>(path) : std::nullopt;
 }
 
 }  // namespace rv::imagefiles

@@ -5,8 +5,11 @@
 // and which codes detection gave it, makes no difference: the photo file's own folder does.
 //
 // A name read from a delivery never leads out of its folder: a name holding a separator, or
-// equal to "." or "..", or holding NUL, is never found. Folder and file names are matched
-// whatever their letter case, as a disc copied to Linux may spell them.
+// equal to "." or "..", or holding NUL, is never found. Nor does a symbolic link lead out of
+// the delivery: a file (or image folder) that is a link resolving outside it counts as
+// missing, so that a delivery cannot have the programs read, show or copy a file of the
+// machine. Folder and file names are matched whatever their letter case, as a disc copied to
+// Linux may spell them.
 #pragma once
 
 #include <optional>
@@ -31,6 +34,12 @@ bool SameName(std::string_view a, std::string_view b);
 // PHOTO folder of mediumFolder, where it would lie.
 std::string PhotoFolderOf(std::string_view photoFilePath, std::string_view mediumFolder);
 
+// The delivery a photo folder belongs to, as far as links may lead: the folder above a photo
+// folder named PHOTO (whatever its letter case), else the photo folder itself.
+std::string DeliveryRootOf(std::string_view photoFolder);
+// True when path, its links resolved, lies inside root (its links resolved too).
+bool StaysInside(std::string_view path, std::string_view root);
+
 // The folder of the photographs (drawings) of the photo file that lies in photoFolder,
 // spelt as the standards spell it.
 std::string ImageFolder(std::string_view photoFolder, bool drawing);
@@ -49,15 +58,22 @@ std::vector<std::string> ChosenImageFolders(std::string_view chosen, bool drawin
 
 // Looks names up in one folder ignoring letter case. The folder is listed once, at the first
 // name that is not there as written, so that a delivery copied in lower case costs one
-// listing and not one per file. A name that is not a plain file name is never found.
+// listing and not one per file. A name that is not a plain file name is never found, nor a
+// file that resolves outside root (the folder itself when root is empty): the folder is
+// resolved once, and only a file that is itself a link costs a resolution of its own.
 class FolderLookup {
  public:
-  explicit FolderLookup(std::string folder) : folder_(std::move(folder)) {}
+  explicit FolderLookup(std::string folder, std::string root = {})
+      : folder_(std::move(folder)), root_(root.empty() ? folder_ : std::move(root)) {}
   std::optional<std::string> Find(std::string_view name);
   const std::string& Folder() const { return folder_; }
 
  private:
+  bool Inside(const std::string& path);
+
   std::string folder_;
+  std::string root_;
+  std::optional<bool> folderInside_;  // whether the folder itself lies inside root, once asked
   bool listed_ = false;
   std::unordered_map<std::string, std::string> byLowerName_;  // the first in name order
 };

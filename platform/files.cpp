@@ -9,6 +9,7 @@
 #include <fstream>
 
 #include "platform/process.h"
+#include "platform/readable_file.h"
 #include "platform/text.h"
 
 namespace fs = std::filesystem;
@@ -52,6 +53,11 @@ bool FolderExists(std::string_view path) { return !path.empty() && fs::is_direct
 bool IsFile(std::string_view path) {
   auto status = Status(path);
   return !path.empty() && fs::exists(status) && !fs::is_directory(status);
+}
+
+bool IsSymbolicLink(std::string_view path) {
+  std::error_code ec;
+  return !path.empty() && fs::is_symlink(fs::symlink_status(fs::path(std::string(path)), ec));
 }
 
 std::string StripTrailingSeparators(std::string_view path) {
@@ -170,14 +176,8 @@ std::optional<std::uint64_t> FileSize(std::string_view path) {
 }
 
 std::optional<std::string> ReadFile(std::string_view path) {
-  if (!IsFile(path)) return std::nullopt;
-  std::ifstream in(std::string(path), std::ios::binary | std::ios::ate);
-  if (!in) return std::nullopt;
-  std::streamoff size = in.tellg();
-  if (size < 0) return std::nullopt;
-  std::string bytes(static_cast<std::size_t>(size), '\0');
-  in.seekg(0);
-  if (!in.read(bytes.data(), size)) return std::nullopt;
+  std::string bytes;
+  if (ReadWholeFile(path, bytes) != ReadOpen::kOk) return std::nullopt;
   return bytes;
 }
 

@@ -19,6 +19,7 @@ inline constexpr char kSeparator = '/';
 bool PathExists(std::string_view path);    // trimmed path not empty and something exists there
 bool FolderExists(std::string_view path);
 bool IsFile(std::string_view path);        // exists and is not a folder
+bool IsSymbolicLink(std::string_view path);  // the path's last part is a symbolic link
 // True when path is folder or lies below it once links and ".." are resolved (a file need not
 // exist yet): the test that keeps what the programs write out of a delivery.
 bool LiesInside(std::string_view path, std::string_view folder);
@@ -58,7 +59,7 @@ std::vector<Entry> ListFolder(std::string_view folder);
 bool IsOnOpticalMedia(std::string_view path);
 // Size of a file in bytes, or nothing.
 std::optional<std::uint64_t> FileSize(std::string_view path);
-// The whole file, or nothing when it cannot be read.
+// The whole file, or nothing when it cannot be read or is not a regular file (readable_file.h).
 std::optional<std::string> ReadFile(std::string_view path);
 // Removes a folder and everything in it; false on failure.
 bool RemoveTree(std::string_view path);

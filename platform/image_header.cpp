@@ -1,9 +1,6 @@
 #include "platform/image_header.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <cstring>
@@ -34,19 +31,13 @@ class MemorySource : public ByteSource {
 
 class FileSource : public ByteSource {
  public:
-  explicit FileSource(int fd) : fd_(fd) {}
+  explicit FileSource(const files::ReadableFile& file) : file_(file) {}
   bool ReadAt(std::uint64_t offset, unsigned char* out, std::size_t count) const override {
-    std::size_t done = 0;
-    while (done < count) {
-      ssize_t n = pread(fd_, out + done, count - done, static_cast<off_t>(offset + done));
-      if (n <= 0) return false;
-      done += static_cast<std::size_t>(n);
-    }
-    return true;
+    return file_.ReadAt(offset, out, count);
   }
 
  private:
-  int fd_;
+  const files::ReadableFile& file_;
 };
 
 std::uint32_t Big16(const unsigned char* p) { return (p[0] << 8) | p[1]; }
@@ -72,14 +63,23 @@ bool StandsAlone(unsigned marker) {
   return marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7);  // TEM, RSTn
 }
 
-// Walks the segments after the start of image to the first frame header. A real file has a
-// few dozen segments before it; the bound keeps a file of empty segments from taking long.
-std::optional<ImageSize> JpegSize(const ByteSource& source) {
+bool IsMultiScanFrame(unsigned marker) {
+  // Progressive (C2, C6, CA, CE) and lossless (C3, C7, CB, CF) frames keep the whole image.
+  unsigned process = marker & 0x03;
+  return process == 2 || process == 3;
+}
+
+// Walks the segments after the start of image to the first frame header, and on to the
+// header of the first scan, which tells whether the components come in scans of their own.
+// A real file has a few dozen segments before it; the bound keeps a file of empty segments
+// from taking long.
+std::optional<ImageLayout> JpegLayout(const ByteSource& source) {
   constexpr int kMaxSegments = 4096;
+  std::optional<ImageLayout> layout;
   std::uint64_t at = 2;
   for (int segment = 0; segment < kMaxSegments; ++segment) {
     unsigned char head[4];
-    if (!source.ReadAt(at, head, 2) || head[0] != 0xFF) return std::nullopt;
+    if (!source.ReadAt(at, head, 2) || head[0] != 0xFF) return layout;
     unsigned marker = head[1];
     if (marker == 0xFF) {  // fill byte before a marker
       ++at;
@@ -89,18 +89,35 @@ std::optional<ImageSize> JpegSize(const ByteSource& source) {
       at += 2;
       continue;
     }
-    if (marker == 0xD8 || marker == 0xD9 || marker == 0xDA) return std::nullopt;
-    if (!source.ReadAt(at + 2, head + 2, 2)) return std::nullopt;
+    if (marker == 0xD8 || marker == 0xD9) return layout;
+    if (!source.ReadAt(at + 2, head + 2, 2)) return layout;
     std::uint32_t length = Big16(head + 2);
-    if (length < 2) return std::nullopt;
-    if (IsFrameMarker(marker)) {
-      unsigned char frame[5];  // precision, height, width
-      if (length < 7 || !source.ReadAt(at + 4, frame, sizeof frame)) return std::nullopt;
-      return Sized(Big16(frame + 3), Big16(frame + 1));
+    if (length < 2) return layout;
+    if (marker == 0xDA) {
+      unsigned char count = 0;
+      if (layout && source.ReadAt(at + 4, &count, 1) && count < layout->components.size())
+        layout->wholeImageCoefficients = true;
+      return layout;
+    }
+    if (IsFrameMarker(marker) && !layout) {
+      unsigned char frame[6] = {};  // precision, height, width, component count
+      if (length < 7 || !source.ReadAt(at + 4, frame, 5)) return std::nullopt;
+      std::optional<ImageSize> size = Sized(Big16(frame + 3), Big16(frame + 1));
+      if (!size) return std::nullopt;
+      layout = ImageLayout{ImageLayout::Kind::kJpeg, *size, {}, IsMultiScanFrame(marker)};
+      // Components that cannot be read count as the three of a colour photograph.
+      if (length < 8 || !source.ReadAt(at + 9, frame + 5, 1)) frame[5] = 0;
+      for (unsigned i = 0; i < frame[5]; ++i) {
+        unsigned char component[3];  // identifier, sampling factors, table
+        if (!source.ReadAt(at + 10 + 3ull * i, component, sizeof component)) break;
+        std::uint32_t horizontal = component[1] >> 4, vertical = component[1] & 0x0F;
+        layout->components.push_back({horizontal == 0 ? 1 : horizontal, vertical == 0 ? 1 : vertical});
+      }
+      if (layout->components.empty()) layout->components.assign(3, {});
     }
     at += 2 + length;
   }
-  return std::nullopt;
+  return layout;
 }
 
 // ImageWidth (256) and ImageLength (257) of the first directory, as SHORT or LONG.
@@ -160,65 +177,128 @@ std::optional<ImageSize> PngSize(const ByteSource& source) {
   return Sized(width, height);
 }
 
-std::optional<ImageSize> SizeOf(const ByteSource& source) {
+std::optional<ImageLayout> OfKind(ImageLayout::Kind kind, std::optional<ImageSize> size) {
+  if (!size) return std::nullopt;
+  return ImageLayout{kind, *size, {}, false};
+}
+
+std::optional<ImageLayout> LayoutOf(const ByteSource& source) {
+  using Kind = ImageLayout::Kind;
   unsigned char magic[8];
   if (!source.ReadAt(0, magic, 2)) return std::nullopt;
-  if (magic[0] == 0xFF && magic[1] == 0xD8) return JpegSize(source);
-  if (magic[0] == 'B' && magic[1] == 'M') return BmpSize(source);
+  if (magic[0] == 0xFF && magic[1] == 0xD8) return JpegLayout(source);
+  if (magic[0] == 'B' && magic[1] == 'M') return OfKind(Kind::kBmp, BmpSize(source));
   if (!source.ReadAt(0, magic, sizeof magic)) return std::nullopt;
-  if (std::memcmp(magic, "II*\0", 4) == 0) return TiffSize(source, true);
-  if (std::memcmp(magic, "MM\0*", 4) == 0) return TiffSize(source, false);
-  if (std::memcmp(magic, "\x89PNG\r\n\x1A\n", 8) == 0) return PngSize(source);
+  if (std::memcmp(magic, "II*\0", 4) == 0) return OfKind(Kind::kTiff, TiffSize(source, true));
+  if (std::memcmp(magic, "MM\0*", 4) == 0) return OfKind(Kind::kTiff, TiffSize(source, false));
+  if (std::memcmp(magic, "\x89PNG\r\n\x1A\n", 8) == 0) return OfKind(Kind::kPng, PngSize(source));
   return std::nullopt;
 }
 
+std::optional<ImageSize> SizeOf(const ByteSource& source) {
+  std::optional<ImageLayout> layout = LayoutOf(source);
+  if (!layout) return std::nullopt;
+  return layout->size;
+}
+
+std::uint64_t CeilDiv(std::uint64_t a, std::uint64_t b) { return (a + b - 1) / b; }
+
+std::uint64_t PixelBytes(ImageSize size, std::uint64_t bytesPerPixel) {
+  return std::uint64_t{size.width} * size.height * bytesPerPixel;
+}
+
+// The eighth of the JPEG's size (1/8 … 8/8) the decoder scales to for output.
+ImageSize JpegDecodedSize(ImageSize full, ImageSize output) {
+  for (std::uint64_t eighths = 1; eighths < 8; ++eighths) {
+    ImageSize scaled{static_cast<std::uint32_t>(CeilDiv(std::uint64_t{full.width} * eighths, 8)),
+                     static_cast<std::uint32_t>(CeilDiv(std::uint64_t{full.height} * eighths, 8))};
+    if (scaled.width >= output.width && scaled.height >= output.height) return scaled;
+  }
+  return full;
+}
+
+// 64 coefficients of two bytes for every block of every component, in whole units of the
+// largest sampling factors, as the decoder keeps them.
+std::uint64_t CoefficientBytes(const ImageLayout& layout) {
+  std::uint32_t maxH = 1, maxV = 1;
+  for (const ImageLayout::Sampling& s : layout.components) {
+    maxH = std::max(maxH, s.horizontal);
+    maxV = std::max(maxV, s.vertical);
+  }
+  std::uint64_t unitsAcross = CeilDiv(layout.size.width, 8ull * maxH);
+  std::uint64_t unitsDown = CeilDiv(layout.size.height, 8ull * maxV);
+  std::uint64_t blocks = 0;
+  for (const ImageLayout::Sampling& s : layout.components) blocks += unitsAcross * s.horizontal * unitsDown * s.vertical;
+  return blocks * 64 * 2;
+}
+
 }  // namespace
+
+std::uint64_t DecodeBytes(const ImageLayout& layout, ImageSize output) {
+  constexpr std::uint64_t kOutputBytesPerPixel = 4;
+  // A PNG or TIFF of 16 bits a sample is decoded at 8 bytes a pixel before it is converted.
+  constexpr std::uint64_t kWidestBytesPerPixel = 8;
+  if (output.width == 0 || output.height == 0) output = layout.size;
+  std::uint64_t bytes = PixelBytes(output, kOutputBytesPerPixel);
+  if (layout.kind != ImageLayout::Kind::kJpeg) {
+    return bytes + PixelBytes(layout.size, kWidestBytesPerPixel);
+  }
+  ImageSize decoded = JpegDecodedSize(layout.size, output);
+  if (!(decoded == output)) bytes += PixelBytes(decoded, kOutputBytesPerPixel);
+  if (layout.wholeImageCoefficients) bytes += CoefficientBytes(layout);
+  return bytes;
+}
+
+std::optional<ImageLayout> ImageLayoutOfBytes(std::string_view bytes) { return LayoutOf(MemorySource(bytes)); }
+
+std::optional<ImageLayout> ImageLayoutOfFile(const files::ReadableFile& file) {
+  if (!file.IsOpen()) return std::nullopt;
+  return LayoutOf(FileSource(file));
+}
+
+std::optional<ImageLayout> ReadImageLayout(std::string_view path) {
+  files::ReadableFile file;
+  if (file.Open(path) != files::ReadOpen::kOk) return std::nullopt;
+  return ImageLayoutOfFile(file);
+}
 
 std::optional<ImageSize> ImageSizeOfBytes(std::string_view bytes) {
   return SizeOf(MemorySource(bytes));
 }
 
 std::optional<ImageSize> ReadImageSize(std::string_view path) {
-  // Non-blocking, so that a named pipe in a delivery cannot stall the open.
-  int fd = open(std::string(path).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return std::nullopt;
-  struct stat status;
-  std::optional<ImageSize> size;
-  if (fstat(fd, &status) == 0 && S_ISREG(status.st_mode)) size = SizeOf(FileSource(fd));
-  close(fd);
-  return size;
+  files::ReadableFile file;
+  if (file.Open(path) != files::ReadOpen::kOk) return std::nullopt;
+  return SizeOf(FileSource(file));
 }
 
 bool JpegCutShort(std::string_view path) {
-  int fd = open(std::string(path).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return false;
-  struct stat status;
-  bool cut = false;
-  if (fstat(fd, &status) == 0 && S_ISREG(status.st_mode)) {
-    // Read from the end, where a whole file has its end marker, so that one block usually answers.
-    constexpr std::uint64_t kBlock = 64 * 1024;
-    FileSource file(fd);
-    std::string block;
-    std::uint64_t end = static_cast<std::uint64_t>(status.st_size);
-    int following = -1;  // the first byte of the block after this one, for a marker split between them
-    bool decided = false;
-    while (end > 0 && !decided) {
-      std::uint64_t start = end > kBlock ? end - kBlock : 0;
-      block.resize(end - start);
-      if (!file.ReadAt(start, reinterpret_cast<unsigned char*>(block.data()), block.size())) break;
-      if (following >= 0) block.push_back(static_cast<char>(following));
-      for (std::size_t i = block.size() - 1; i-- > 0;) {
-        if (block[i] != '\xFF' || (block[i + 1] != '\xD9' && block[i + 1] != '\xDA')) continue;
-        cut = block[i + 1] == '\xDA';
-        decided = true;
-        break;
-      }
-      following = static_cast<unsigned char>(block[0]);
-      end = start;
+  files::ReadableFile file;
+  if (file.Open(path) != files::ReadOpen::kOk) return false;
+  return JpegCutShort(file);
+}
+
+bool JpegCutShort(const files::ReadableFile& file) {
+  if (!file.IsOpen()) return false;
+  // Read from the end, where a whole file has its end marker, so that one block usually answers.
+  constexpr std::uint64_t kBlock = 64 * 1024;
+  FileSource source(file);
+  std::string block;
+  std::uint64_t end = file.Size();
+  int following = -1;  // the first byte of the block after this one, for a marker split between them
+  while (end > 0) {
+    std::uint64_t start = end > kBlock ? end - kBlock : 0;
+    block.resize(end - start);
+    if (!source.ReadAt(start, reinterpret_cast<unsigned char*>(block.data()), block.size())) return false;
+    if (following >= 0) block.push_back(static_cast<char>(following));
+    for (std::size_t i = block.size() - 1; i-- > 0;) {
+      if (block[i] != '\xFF' || (block[i + 1] != '\xD9' && block[i + 1] != '\xDA')) continue;
+      return block[i + 1] == '\xDA';
     }
+    following = static_cast<unsigned char>(block[0]);
+    end = start;
   }
-  close(fd);
-  return cut;
+  return false;
 }
 
 }  // namespace rv::image

@@ -8,6 +8,8 @@
 
 #include <cstdlib>
 
+#include "platform/readable_file.h"
+
 namespace rv::settings {
 namespace {
 
@@ -21,8 +23,16 @@ QString GroupOf(std::string_view appKey, std::string_view section) {
   return Q(appKey) + QLatin1Char('/') + Q(section);
 }
 
+// The INI reader opens its file blocking: a named pipe or a device in the file's place would
+// hang whoever reads a setting (the start of either program). Such a store is not used: values
+// read as their defaults and writes fail.
+bool StoreIsRegularOrAbsent() {
+  files::ReadableFile file;
+  return file.Open(SettingsFilePath()) != files::ReadOpen::kNotRegular;
+}
+
 bool IsAddressable(std::string_view appKey, std::string_view name) {
-  return !appKey.empty() && !name.empty();
+  return !appKey.empty() && !name.empty() && StoreIsRegularOrAbsent();
 }
 
 bool Store(std::string_view appKey, std::string_view section, std::string_view name,
@@ -77,7 +87,7 @@ bool WriteBinarySetting(std::string_view appKey, std::string_view section,
 }
 
 void DeleteSetting(std::string_view appKey, std::string_view section, std::string_view name) {
-  if (appKey.empty()) return;
+  if (appKey.empty() || !StoreIsRegularOrAbsent()) return;
   QSettings store(QString::fromStdString(SettingsFilePath()), QSettings::IniFormat);
   QString group = GroupOf(appKey, section);
   store.remove(name.empty() ? group : group + QLatin1Char('/') + Q(name));

@@ -1,6 +1,7 @@
 #include "platform/xml_stream.h"
 
 #include <libxml/xmlreader.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -9,6 +10,7 @@
 
 #include "platform/cp932.h"
 #include "platform/files.h"
+#include "platform/readable_file.h"
 #include "platform/xml_guards.h"
 #include "platform/xml_markup.h"
 
@@ -19,8 +21,14 @@ constexpr std::size_t kBlock = 1 << 16;
 
 using File = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
 
+// Nothing for a path that is not a regular file: a named pipe would block the first read.
 File OpenFile(const std::string& path) {
-  return File(files::IsFile(path) ? std::fopen(path.c_str(), "rb") : nullptr, &std::fclose);
+  files::ReadableFile file;
+  if (file.Open(path) != files::ReadOpen::kOk) return File(nullptr, &std::fclose);
+  int fd = file.Release();
+  File stream(fdopen(fd, "rb"), &std::fclose);
+  if (!stream) close(fd);
+  return stream;
 }
 
 // A file's text a block at a time: UTF-8 when the file declares code page 932 (converted as

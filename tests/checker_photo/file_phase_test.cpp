@@ -168,6 +168,23 @@ TEST_F(FilePhase, NamesThatWouldLeaveThePhotoFoldersAreNotFound) {
     EXPECT_NE(std::find(found.begin(), found.end(), missing), found.end()) << missing;
 }
 
+// A link in PIC is followed while it stays inside the delivery; one that leads out of it
+// counts as missing, in its own letter case or found by the listing.
+TEST_F(FilePhase, LinksThatLeadOutOfTheDeliveryAreNotFollowed) {
+  fs::path outside = root_.string() + "-outside";
+  WriteImage(root_ / "ELSEWHERE" / "P1.JPG");
+  WriteImage(outside / "P2.JPG");
+  fs::create_directories(root_ / "PHOTO" / "PIC");
+  fs::create_symlink(root_ / "ELSEWHERE" / "P1.JPG", root_ / "PHOTO" / "PIC" / "P0000001.JPG");
+  fs::create_symlink(outside / "P2.JPG", root_ / "PHOTO" / "PIC" / "P0000002.JPG");
+  fs::create_symlink("../../../" + outside.filename().string() + "/P2.JPG", root_ / "PHOTO" / "PIC" / "p0000003.jpg");
+  std::string photos = Photo02("1", kWorks) + Photo02("2", kWorks) + Photo02("3", kWorks);
+  EXPECT_EQ(Check(2, Photo02File("<ソフトウェア情報/>" + photos), {.portal = true}),
+            (std::vector<std::string>{"1 1 2 0 写真ファイル '\\PIC\\P0000002.JPG' が見つかりません。",
+                                      "1 1 3 0 写真ファイル '\\PIC\\P0000003.JPG' が見つかりません。"}));
+  fs::remove_all(outside);
+}
+
 TEST_F(FilePhase, OutsideTheWizardTheProducersPathIsOnlyTestedForExistence) {
   fs::path elsewhere = root_ / "producer" / "P0000001.JPG";
   WriteImage(elsewhere);

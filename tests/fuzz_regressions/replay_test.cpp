@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "tests/fuzz/building_folder_entry.h"
+#include "tests/fuzz/check_data_entry.h"
 #include "tests/fuzz/check_delivery_entry.h"
 #include "tests/fuzz/check_text_entry.h"
 #include "tests/fuzz/detection_entry.h"
@@ -31,6 +32,7 @@ const Target kTargets[] = {
     {"import_management", &rv::fuzz::FuzzImportManagement},
     {"import_photo", &rv::fuzz::FuzzImportPhoto},
     {"check_delivery", &rv::fuzz::FuzzCheckDelivery},
+    {"check_data", &rv::fuzz::FuzzCheckData},
 };
 
 const std::filesystem::path kFuzzFolder = std::filesystem::path(RV_FIXTURES) / ".." / "fuzz";

@@ -181,6 +181,121 @@ TEST_F(CheckDataTest, AFailingDatabaseChangesNothingAndSaysWhy) {
   EXPECT_EQ(Marks(), (std::map<int, int>{{1, 1}}));
 }
 
+// Values the code page lacks, and line breaks, come back as they were; values it holds are
+// written as they always were, so that such files stay byte for byte the same.
+TEST_F(CheckDataTest, EveryValueRoundTripsAndOnlyValuesThatNeedItAreEscaped) {
+  struct Case {
+    const char* what;
+    std::string value;
+    bool escaped;  // written in the escaped form
+  };
+  const Case cases[] = {
+      {"wave dash U+301C", "波形\u301C継手", true},
+      {"minus sign U+2212", "標高\u22125m", true},
+      {"a character beyond the basic plane", "𠮷野", true},
+      {"Roman numeral twelve", "第Ⅻ工区", true},
+      {"n with tilde", "Muñoz", true},
+      {"CR LF inside", "一行目\r\n二行目", true},
+      {"LF alone", "a\nb", true},
+      {"CR alone", "a\rb", true},
+      {"the mark at the start", "&x;見本", true},
+      {"a reference written by hand", "A&#x41;B", false},
+      {"an ampersand", "R&D 棟", false},
+      {"plain Japanese", "着手前 ①", false},
+      {"empty", "", false},
+  };
+  int id = 0;
+  for (const Case& c : cases) {
+    ++id;
+    AddPhoto(id, "P" + std::to_string(id) + ".JPG", c.value, id % 2 == 0 ? kChecked : kRejected);
+    EXPECT_EQ(EscapedValue(c.value) != c.value, c.escaped) << c.what;
+    EXPECT_EQ(UnescapedValue(EscapedValue(c.value)), c.value) << c.what;
+  }
+  // A file name and a classification the code page lacks find their photograph too.
+  Run("INSERT INTO tPicInfo (picinfoid, PicFileName, Folder1, PicFileTitle, viewflag, FolderID, ViewNo) "
+      "VALUES (99, 'Ñ〜.JPG', '工事\u301C', 't', 1, 1, 99);");
+  std::map<int, int> before = Marks();
+  std::optional<std::string> bytes = CheckDataFileBytes(db_);
+  ASSERT_TRUE(bytes);
+  EXPECT_EQ(CheckDataFileLines(*bytes).size(), std::size(cases) + 2);  // no line broken by a value
+  EXPECT_NE(bytes->find("&x;&#x20BB7;\x96\xEC"), std::string::npos);  // 𠮷 by reference, 野 as it is
+  ASSERT_EQ(db_.Exec("UPDATE tPicInfo SET viewflag = 0;"), sql::Result::kOk);
+  CheckDataResult result = CheckDataReader(db_, *bytes).Finish();
+  EXPECT_EQ(result.outcome, CheckDataOutcome::kApplied);
+  EXPECT_EQ(result.linesRead, static_cast<int>(std::size(cases)) + 1);
+  EXPECT_EQ(Marks(), before);
+}
+
+TEST(CheckDataLineTest, ReferencesThatAreNotOnesReadAsTheyStand) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"&x;&#x41;&#x301c;", "A\u301C"},
+      {"&x;&#x;", "&#x;"},                     // no digits
+      {"&x;&#x41", "&#x41"},                   // not closed
+      {"&x;&#x1234567;", "&#x1234567;"},       // too many digits
+      {"&x;&#x110000;", "&#x110000;"},         // beyond Unicode
+      {"&x;&#xD800;", "&#xD800;"},             // a surrogate
+      {"&x;&amp;", "&amp;"},
+      {"&#x41;", "&#x41;"},                    // no mark: the value as it stands
+  };
+  for (const auto& [field, value] : cases) EXPECT_EQ(UnescapedValue(field), value) << field;
+}
+
+TEST(CheckDataLineTest, ALineOfMillionsOfCommasCostsOneFieldMore) {
+  std::string commas(8'000'000, ',');
+  std::optional<std::vector<std::string>> fields = SplitCheckDataLine(commas, kCheckDataFields + 1);
+  ASSERT_TRUE(fields);
+  EXPECT_EQ(fields->size(), kCheckDataFields + 1);
+  EXPECT_EQ(SplitCheckDataLine("a,b,c", 2), (Fields{"a", "b"}));
+  EXPECT_EQ(SplitCheckDataLine("a,b,", 3), (Fields{"a", "b", ""}));
+  EXPECT_EQ(SplitCheckDataLine("a,b,", 2), (Fields{"a", "b"}));
+}
+
+TEST_F(CheckDataTest, TheLookUpOfALineUsesTheFileNameIndex) {
+  sql::Statement plan = db_.Prepare("EXPLAIN QUERY PLAN " + std::string(CheckDataLookupSql()));
+  std::string steps;
+  while (plan.Next()) steps += plan.Text(3) + "\n";
+  EXPECT_NE(steps.find("USING INDEX"), std::string::npos) << steps;
+  EXPECT_EQ(steps.find("SCAN"), std::string::npos) << steps;
+  // An empty file name still finds a photograph stored without one.
+  Run("INSERT INTO tPicInfo (picinfoid, PicFileName, PicFileTitle, FolderID, ViewNo) VALUES (7, NULL, 't', 1, 7);");
+  CheckDataResult result = ApplyCheckData(db_, {Header(), CheckDataLine({"", "", "", "", "", "", "t", "不合格"})});
+  EXPECT_EQ(result.outcome, CheckDataOutcome::kApplied);
+  EXPECT_EQ(Marks(), (std::map<int, int>{{7, kRejected}}));
+}
+
+TEST_F(CheckDataTest, ReadsStepByStepAndACancelChangesNothing) {
+  for (int id = 1; id <= 40; ++id) AddPhoto(id, "P" + std::to_string(id) + ".JPG", "t", id <= 3 ? kChecked : 0);
+  std::string text = Header() + "\r\n";
+  for (int id = 1; id <= 40; ++id) text += Line("P" + std::to_string(id) + ".JPG", "t", "不合格") + "\r\n";
+  // A header, lines of millions of commas and one right line: the long lines are skipped.
+  text += std::string(4'000'000, ',') + "\r\n" + std::string(4'000'000, '"') + "\r\n";
+  std::string bytes = cp932::FromUtf8(text);
+  std::map<int, int> before = Marks();
+  {
+    CheckDataReader reader(db_, bytes);
+    double last = 0;
+    for (int step = 0; step < 5; ++step) {
+      ASSERT_TRUE(reader.Step(4));
+      EXPECT_GT(reader.Progress(), last);
+      last = reader.Progress();
+    }
+    reader.Cancel();
+    EXPECT_FALSE(reader.Step(4));
+    EXPECT_EQ(reader.Finish().outcome, CheckDataOutcome::kCancelled);
+    EXPECT_EQ(Marks(), before);
+  }
+  CheckDataReader reader(db_, bytes);
+  while (reader.Step(7)) {
+  }
+  EXPECT_EQ(reader.Progress(), 1.0);
+  CheckDataResult result = reader.Finish();
+  EXPECT_EQ(result.outcome, CheckDataOutcome::kApplied);
+  EXPECT_EQ(result.linesRead, 40);
+  std::map<int, int> rejected;
+  for (int id = 1; id <= 40; ++id) rejected[id] = kRejected;
+  EXPECT_EQ(Marks(), rejected);
+}
+
 // Two imports of one generated delivery: the marks saved from the first are read into the
 // second, titles with a comma, quotes, an apostrophe and a machine-dependent character
 // included.

@@ -153,6 +153,34 @@ TEST_F(PhotoFilesTest, ANameThatWouldLeaveItsFolderIsNeverFound) {
   EXPECT_EQ(FindPhotoFile(delivery_, {"sub", "1", false}), std::nullopt);
 }
 
+// A link in the photo or drawing folder is followed only while it stays inside the delivery.
+TEST_F(PhotoFilesTest, ALinkThatLeadsOutOfTheDeliveryCountsAsMissing) {
+  std::string generated = Open("d", {"--main", "INDE_C03", "--photos", "1", "--ref-drawings", "1"});
+  WriteFile("secret.jpg", "x");
+  WriteFile("d/OTHER/inside.jpg", "x");
+  struct Case {
+    const char* what;
+    std::string target;
+    bool found;
+  };
+  const Case cases[] = {
+      {"a link out of the delivery", root_ + "/secret.jpg", false},
+      {"a relative link out of it", "../../../secret.jpg", false},
+      {"a link to a device", "/dev/zero", false},
+      {"a link inside the delivery", generated + "/OTHER/inside.jpg", true},
+  };
+  for (const Case& c : cases) {
+    for (bool drawing : {false, true}) {
+      SCOPED_TRACE(std::string(c.what) + (drawing ? " (drawing)" : ""));
+      PhotoFileRef file{drawing ? FirstDrawing() : FirstPhoto("PicFileName"), "1", drawing};
+      std::filesystem::path path = generated + "/PHOTO/" + (drawing ? "DRA/" : "PIC/") + file.fileName;
+      std::filesystem::remove(path);
+      std::filesystem::create_symlink(c.target, path);
+      EXPECT_EQ(FindPhotoFile(delivery_, file).has_value(), c.found);
+    }
+  }
+}
+
 TEST_F(PhotoFilesTest, ABuildingPhotographsStoredNamesStayInsideTheWorksFolder) {
   std::string generated = Open("d", {"--building", "--building-root", "現場", "--text-file", "none",
                                      "--work-folder", "躯体", "--photos", "1"}, "/現場");

@@ -2,6 +2,8 @@
 // first selected photograph, a check set in the photo window, in search mode, and the
 // check-data file saved and read back through its dialogs. Every place a mark shows is
 // looked at: the database, the tree, the detail list, the grid's cells, the attribute pane.
+#include <sys/stat.h>
+
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QApplication>
@@ -465,6 +467,16 @@ class ViewCheckTest : public QObject {
       QCOMPARE(boxes.size(), 1);
       QCOMPARE(boxes[0].icon, c.icon);
       QCOMPARE(boxes[0].text, c.text);
+      QCOMPARE(AllMarks(), marks);
+    }
+    {
+      // A named pipe is refused at once, not waited on.
+      QString pipe = out + QStringLiteral("/pipe.CSV");
+      QCOMPARE(::mkfifo(pipe.toLocal8Bit().constData(), 0600), 0);
+      QList<testing::SeenBox> boxes = OpenFile(pipe);
+      QCOMPARE(boxes.size(), 1);
+      QCOMPARE(boxes[0].icon, QMessageBox::Warning);
+      QCOMPARE(boxes[0].text, QStringLiteral("通常のファイルではありません。"));
       QCOMPARE(AllMarks(), marks);
     }
     {

@@ -99,7 +99,8 @@ std::string PhotoFilePath(OpenDelivery& delivery, const PhotoFileRef& file) {
 std::optional<std::string> FindPhotoFile(OpenDelivery& delivery, const PhotoFileRef& file) {
   for (const Location& place : Places(delivery, file)) {
     std::optional<std::string> found = files::ResolveIgnoringCase(place.root, place.Relative());
-    if (found && files::IsFile(*found)) return found;
+    // A link that leads out of the delivery is not followed: the file counts as missing.
+    if (found && files::IsFile(*found) && imagefiles::StaysInside(*found, delivery.MediaDir())) return found;
   }
   return std::nullopt;
 }

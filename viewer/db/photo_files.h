@@ -38,7 +38,8 @@ struct PhotoFileRef {
 std::string PhotoFilePath(OpenDelivery& delivery, const PhotoFileRef& file);
 
 // The file as it lies on the medium, its folders and name matched whatever their letter case;
-// nothing when it is absent, is a folder, or its name cannot be a file of the delivery.
+// nothing when it is absent, is a folder, its name cannot be a file of the delivery, or it is
+// reached through a link that leads outside the medium folder.
 std::optional<std::string> FindPhotoFile(OpenDelivery& delivery, const PhotoFileRef& file);
 
 }  // namespace rv::db

@@ -49,9 +49,12 @@ class FilePhase {
     bool drawing = IsDrawing(index);
     std::vector<imagefiles::FolderLookup>& lookups = lookups_[drawing];
     if (lookups.empty()) {
+      // A link in the folders is followed only as far as the delivery (or the chosen folder) reaches.
       for (std::string& folder : chosen_ ? imagefiles::ChosenImageFolders(source_, drawing) : std::vector<std::string>{})
-        lookups.emplace_back(std::move(folder));
-      if (lookups.empty()) lookups.emplace_back(imagefiles::ResolvedImageFolder(source_, drawing));
+        lookups.emplace_back(std::move(folder), source_);
+      if (lookups.empty())
+        lookups.emplace_back(imagefiles::ResolvedImageFolder(source_, drawing),
+                             chosen_ ? source_ : imagefiles::DeliveryRootOf(source_));
     }
     for (imagefiles::FolderLookup& lookup : lookups)
       if (std::optional<std::string> found = lookup.Find(listed_.Name(index))) return found;

@@ -20,7 +20,8 @@ struct FilePhaseOptions {
 // Tests the listed files of media 1 to checker.MediaMax under sourceFolder (the photo folder
 // to start with). Files are looked up in its PIC and DRA folders whatever their letter case,
 // and below a folder chosen at the media prompt as imagefiles::ChosenFolderCandidates says;
-// a name that would reach outside those folders (a separator, "." or "..") is not found.
+// a name that would reach outside those folders (a separator, "." or "..") is not found, nor
+// a file reached through a link that leads outside the delivery (or the chosen folder).
 // Cancel at the media prompt aborts the checker.
 void RunFilePhase(const ListedFiles& listed, std::string sourceFolder, FileChecker& checker,
                   const FilePhaseOptions& options);

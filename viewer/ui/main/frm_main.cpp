@@ -54,6 +54,8 @@
 #include "viewer/ui/options/option_texts.h"
 #include "viewer/ui/photo_files/find_photo_file.h"
 #include "viewer/ui/photo_window/frm_pic_info.h"
+#include "viewer/ui/photo_window/pic_info_rules.h"
+#include "viewer/ui/photo_window/picture_loader.h"
 #include "viewer/ui/search/search_panel.h"
 #include "viewer/ui/standard_version/frm_standard_version.h"
 #include "widgets/caption_buttons.h"
@@ -938,8 +940,29 @@ void frmMain::CopyCommand() {
   const db::PhotoRow& photo = photoModel_->Photos()[static_cast<std::size_t>(row)];
   std::optional<std::string> file = FindPhotoFileAsking(this, delivery_, {photo.picFileName, photo.mediaNo, false});
   if (!file) return;
-  QImage image(QString::fromStdString(*file));
-  if (!image.isNull()) QApplication::clipboard()->setImage(image);
+  // Read off the window thread: a photograph of 100 million pixels takes seconds to decode.
+  if (copyLoader_ == nullptr) {
+    copyLoader_ = new PictureLoader(this);
+    connect(copyLoader_, &PictureLoader::Loaded, this, &frmMain::CopyLoaded);
+  }
+  copyLoader_->Load(QString::fromStdString(*file));
+}
+
+void frmMain::CopyLoaded(const QString& path, const LoadedPicture& picture) {
+  if (picture.image.isNull()) {
+    std::string where = path.toStdString();
+    QMessageBox::warning(this, Q(kMainCaption),
+                         Q(picture.fault == PictureFault::kNotRegular ? NotRegularFileMessage(where)
+                                                                      : UnreadableFileMessage(where)));
+    return;
+  }
+  QApplication::clipboard()->setImage(picture.image);
+}
+
+void frmMain::WaitForCopy() {
+  if (copyLoader_ == nullptr) return;
+  copyLoader_->Wait();
+  QCoreApplication::sendPostedEvents(copyLoader_);
 }
 
 void frmMain::ShowInformation() {

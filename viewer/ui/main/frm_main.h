@@ -38,6 +38,8 @@ namespace rv::viewer {
 class AttributeModel;
 class FolderTreeModel;
 class frmPicInfo;
+class PictureLoader;
+struct LoadedPicture;
 class PhotoListModel;
 class PhotoTitles;
 class SearchPanel;
@@ -98,6 +100,8 @@ class frmMain : public QMainWindow {
   PhotoListModel* PhotoModel() const { return photoModel_; }
   SearchPanel* Search() const { return searchPanel_; }
   frmPicInfo* PhotoWindow() const { return photoWindow_; }
+  // Waits until the photograph コピー reads is on the clipboard (for tests).
+  void WaitForCopy();
 
  signals:
   // The photo window is to be shown (and updated; force: even when nothing changed).
@@ -126,6 +130,7 @@ class frmMain : public QMainWindow {
   void ExpandAll();
   void CollapseAll();
   void CopyCommand();
+  void CopyLoaded(const QString& path, const LoadedPicture& picture);
   void ShowInformation();
   void StartChecker();
   void ShowVersion();
@@ -213,6 +218,7 @@ class frmMain : public QMainWindow {
   PhotoTitles* photoTitles_ = nullptr;
   AttributeModel* attributeModel_ = nullptr;
   frmPicInfo* photoWindow_ = nullptr;
+  PictureLoader* copyLoader_ = nullptr;  // reads the photograph コピー copies, off this thread
 };
 
 }  // namespace rv::viewer

@@ -1,17 +1,22 @@
 #include "viewer/ui/marks/check_data_commands.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QProgressDialog>
 #include <QStandardPaths>
+#include <QTimer>
 
 #include <optional>
 #include <string>
 
 #include "common/error_report.h"
 #include "platform/files.h"
+#include "platform/readable_file.h"
 #include "viewer/db/check_data.h"
 #include "viewer/ui/main/main_texts.h"
 #include "widgets/delivery_texts.h"
@@ -57,6 +62,54 @@ std::optional<QString> ChooseFile(QWidget* owner, const db::OpenDelivery& delive
   QString path = dialog.selectedFiles().first();
   LastCheckDataFolder() = QFileInfo(path).absolutePath();
   return path;
+}
+
+// Applies the file's bytes a slice of time at a time, each slice started by the event loop,
+// behind a progress dialog whose キャンセル stops it with the marks unchanged: the window
+// stays live however long the file. A file done within the first slice shows no dialog; for
+// any other the window-modal dialog keeps the main window (and its delivery) as they are.
+db::CheckDataResult ApplyShowingProgress(QWidget* owner, db::OpenDelivery& delivery, std::string_view bytes) {
+  constexpr int kSliceMs = 30;
+  constexpr std::size_t kLinesPerStep = 64;
+  constexpr int kProgressSteps = 1000;
+  db::CheckDataReader reader(delivery.Database(), bytes);
+  auto runSlice = [&reader] {
+    QElapsedTimer spent;
+    spent.start();
+    bool more = true;
+    while (more && spent.elapsed() < kSliceMs) more = reader.Step(kLinesPerStep);
+    return more;
+  };
+  if (!runSlice()) return reader.Finish();
+  QProgressDialog progress(Q(kCheckDataReading), Q(kCheckDataReadingCancel), 0, kProgressSteps, owner);
+  progress.setObjectName(QStringLiteral("dlgCheckDataProgress"));
+  progress.setWindowTitle(Q(kMainCaption));
+  progress.setWindowModality(Qt::WindowModal);
+  progress.setAutoReset(false);
+  progress.setAutoClose(false);
+  progress.setMinimumDuration(0);
+  progress.show();
+  QEventLoop loop;
+  QTimer slice;
+  slice.setInterval(0);
+  bool inSlice = false;  // a modal dialog's setValue runs pending events, this timer's too
+  QObject::connect(&slice, &QTimer::timeout, &loop, [&] {
+    if (inSlice) return;
+    inSlice = true;
+    bool more = runSlice();
+    if (more) progress.setValue(static_cast<int>(reader.Progress() * kProgressSteps));
+    inSlice = false;
+    if (!more) loop.quit();
+  });
+  QObject::connect(&progress, &QProgressDialog::canceled, &loop, [&] {
+    reader.Cancel();
+    loop.quit();
+  });
+  slice.start();
+  loop.exec();
+  slice.stop();
+  progress.hide();
+  return reader.Finish();
 }
 
 void ShowWriteFailure(const QString& path) {
@@ -111,27 +164,28 @@ bool OpenCheckData(QWidget* owner, db::OpenDelivery& delivery) {
   if (!delivery.IsOpen()) return false;
   std::optional<QString> path = ChooseFile(owner, delivery, QFileDialog::AcceptOpen);
   if (!path) return false;
-  std::optional<std::string> bytes;
-  db::CheckDataResult result;
+  std::string bytes;
+  files::ReadOpen read = files::ReadOpen::kOk;
   {
     WaitPointer wait;
-    bytes = files::ReadFile(path->toStdString());
-    if (bytes && !bytes->empty()) {
-      ClearError();
-      result = db::ApplyCheckData(delivery.Database(), db::CheckDataFileLines(*bytes));
-    }
+    read = files::ReadWholeFile(path->toStdString(), bytes, kMaxCheckDataBytes);
   }
-  if (!bytes) {
-    QMessageBox::warning(owner, Q(kMainCaption), Q(kCheckFileUnreadable));
+  if (read != files::ReadOpen::kOk) {
+    QMessageBox::warning(owner, Q(kMainCaption),
+                         Q(read == files::ReadOpen::kNotRegular ? files::kNotARegularFile : kCheckFileUnreadable));
     return false;
   }
-  if (bytes->empty()) {
+  if (bytes.empty()) {
     QMessageBox::warning(owner, Q(kMainCaption), Q(kCheckFileEmpty));
     return false;
   }
+  ClearError();
+  db::CheckDataResult result = ApplyShowingProgress(owner, delivery, bytes);
   switch (result.outcome) {
     case db::CheckDataOutcome::kApplied:
       return true;
+    case db::CheckDataOutcome::kCancelled:
+      return false;
     case db::CheckDataOutcome::kInvalid:
       QMessageBox::warning(owner, Q(kMainCaption), Q(kCheckDataInvalid));
       return false;

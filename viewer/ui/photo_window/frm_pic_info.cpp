@@ -412,7 +412,10 @@ void frmPicInfo::ShowLoaded(const QString& path, const LoadedPicture& picture) {
   if (path != loadingPath_) return;
   loadingPath_.clear();
   if (picture.image.isNull()) {
-    QMessageBox::warning(this, Q(kCaption), Q(UnreadableFileMessage(path.toStdString())));
+    std::string where = path.toStdString();
+    QMessageBox::warning(this, Q(kCaption),
+                         Q(picture.fault == PictureFault::kNotRegular ? NotRegularFileMessage(where)
+                                                                      : UnreadableFileMessage(where)));
     return;
   }
   picture_->setUpdatesEnabled(false);

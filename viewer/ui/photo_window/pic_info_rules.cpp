@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "platform/readable_file.h"
+
 namespace rv::viewer {
 
 const std::vector<PicInfoCommand>& PicInfoCommands() {
@@ -78,6 +80,10 @@ std::string PixelCountText(long long pixels) {
 
 std::string PictureStatusText(std::string_view readerFormat, long long width, long long height) {
   return "種類:  " + FormatName(readerFormat) + " :  " + PixelCountText(width * height);
+}
+
+std::string NotRegularFileMessage(std::string_view path) {
+  return std::string(path) + "\n" + std::string(files::kNotARegularFile);
 }
 
 std::string UnreadableFileMessage(std::string_view path) {

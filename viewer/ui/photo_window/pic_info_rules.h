@@ -52,6 +52,8 @@ std::string PictureStatusText(std::string_view readerFormat, long long width, lo
 
 // The warning of a file that exists but cannot be shown.
 std::string UnreadableFileMessage(std::string_view path);
+// The message for a path that names a named pipe, a device or a folder instead of a file.
+std::string NotRegularFileMessage(std::string_view path);
 
 // The stored window position (in pixels here) corrected so that it stays on screen:
 // horizontally centred when its left edge lies beyond 90 % of the screen width or

@@ -2,7 +2,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QImageReader>
 #include <QImageWriter>
 
 #include <atomic>
@@ -10,7 +9,7 @@
 #include <system_error>
 
 #include "platform/files.h"
-#include "platform/image_header.h"
+#include "viewer/ui/photo_files/picture_file.h"
 #include "viewer/ui/thumbs/grid_geometry.h"
 
 namespace rv::viewer::thumbs {
@@ -65,19 +64,16 @@ std::string CacheFileOf(std::string_view workFolder, std::string_view picFileNam
 }
 
 QImage ReadReduced(const QString& path, int box, QSize fitInto) {
-  if (!QFileInfo(path).isFile()) return {};
-  QImageReader reader(path);
-  reader.setAutoTransform(false);  // shown as stored, as the photo window shows it
-  QByteArray promised = PromisedFormat(path);
-  if (!promised.isEmpty() && reader.format() != promised) return {};
-  if (promised == "jpeg" && image::JpegCutShort(path.toStdString())) return {};
-  QSize size = reader.size();
-  if (size.isEmpty() || static_cast<qint64>(size.width()) * size.height() > kMaxSourcePixels) return {};
-  QSize target = box > 0 ? ReducedSize(size, box) : fitInto.isEmpty() ? size : FittedToCell(size, fitInto);
-  // A JPEG is decoded straight at a fraction of its size (the decoder's own scaling), never
-  // from a thumbnail stored in its header.
-  if (target != size) reader.setScaledSize(target);
-  QImage picture = reader.read();
+  QSize target;
+  PictureRequest request;
+  request.budget = kReducedPictureBudget;
+  request.promisedFormat = PromisedFormat(path);
+  request.sizeWanted = [box, fitInto, &target](QSize size) {
+    if (static_cast<qint64>(size.width()) * size.height() > kMaxSourcePixels) return QSize();
+    target = box > 0 ? ReducedSize(size, box) : fitInto.isEmpty() ? size : FittedToCell(size, fitInto);
+    return target;
+  };
+  QImage picture = ReadPictureFile(path, request).image;
   if (picture.isNull()) return {};
   if (picture.size() != target) picture = picture.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
   return picture.convertToFormat(QImage::Format_RGB32);
