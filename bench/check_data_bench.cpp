@@ -13,6 +13,7 @@
 #include <string>
 
 #include "bench/bench_support.h"
+#include "platform/cp932.h"
 #include "platform/database.h"
 #include "viewer/db/check_data.h"
 #include "viewer/db/display_items.h"
@@ -93,8 +94,8 @@ int main() {
     }
   });
 
-  std::string commas = rv::db::CheckDataLine(std::vector<std::string>(rv::db::CheckDataHeader().begin(),
-                                                                      rv::db::CheckDataHeader().end())) +
+  std::string commas = rv::cp932::FromUtf8(rv::db::CheckDataLine(std::vector<std::string>(
+                           rv::db::CheckDataHeader().begin(), rv::db::CheckDataHeader().end()))) +
                        "\r\n" + std::string(64u << 20, ',') + "\r\n";
   double commaSeconds = 0;
   rv::bench::ChildRun commaRun = rv::bench::RunInChild([&] {

@@ -88,6 +88,8 @@ db::CheckDataResult ApplyShowingProgress(QWidget* owner, db::OpenDelivery& deliv
   progress.setAutoReset(false);
   progress.setAutoClose(false);
   progress.setMinimumDuration(0);
+  // Wide enough for the whole caption beside the window manager's buttons.
+  progress.setMinimumWidth(2 * progress.fontMetrics().horizontalAdvance(Q(kMainCaption)));
   progress.show();
   QEventLoop loop;
   QTimer slice;
