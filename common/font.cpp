@@ -1,5 +1,6 @@
 #include "common/font.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -41,7 +42,10 @@ const char* FlagText(bool on) { return on ? "True" : "False"; }
 
 }  // namespace
 
-void CFont::SetSize(double points) { sizeTenThousandths_ = std::llround(points * 10000); }
+void CFont::SetSize(double points) {
+  if (!std::isfinite(points)) return;
+  sizeTenThousandths_ = std::llround(std::clamp(points, -kLargestFontSize, kLargestFontSize) * 10000);
+}
 
 std::string FontSizeText(double points) {
   char text[48];
@@ -66,7 +70,7 @@ std::optional<CFont> ParseFontValue(std::string_view value) {
   std::optional<bool> italic = ParseFlag(fields[3]);
   std::optional<bool> underline = ParseFlag(fields[4]);
   std::optional<std::int64_t> color = ParseNumber<std::int64_t>(fields[5]);
-  if (!size || *size <= 0 || !bold || !italic || !underline || !color || *color < 0 || *color > 0xFFFFFF)
+  if (!size || *size <= 0 || *size > kLargestFontSize || !bold || !italic || !underline || !color || *color < 0 || *color > 0xFFFFFF)
     return std::nullopt;
   CFont font;
   font.SetName(text::TrimSpaces(fields[0]));

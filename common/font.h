@@ -18,6 +18,8 @@ class CFont {
   void SetName(std::string_view name) { name_ = name; }
   // Points, kept to four decimal places.
   double Size() const { return static_cast<double>(sizeTenThousandths_) / 10000; }
+  // Sizes beyond kLargestFontSize either way are taken as that size; a size that is no
+  // number leaves the size as it was.
   void SetSize(double points);
   bool Bold() const { return bold_; }
   void SetBold(bool on) { bold_ = on; }
@@ -47,6 +49,10 @@ class CFont {
   int charset_ = 0;
   std::uint32_t color_ = 0;
 };
+
+// Far beyond any size a screen shows; a stored size above it is no font size but a damaged
+// value, and the stored size is kept in ten-thousandths of a point that must not overflow.
+inline constexpr double kLargestFontSize = 1000;
 
 // A size as the settings and the size box write it: no trailing zeros ("9.75", "10.5", "9").
 std::string FontSizeText(double points);

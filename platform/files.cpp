@@ -8,7 +8,6 @@
 #include <filesystem>
 #include <fstream>
 
-#include "platform/process.h"
 #include "platform/readable_file.h"
 #include "platform/text.h"
 
@@ -179,22 +178,6 @@ std::optional<std::string> ReadFile(std::string_view path) {
   std::string bytes;
   if (ReadWholeFile(path, bytes) != ReadOpen::kOk) return std::nullopt;
   return bytes;
-}
-
-bool WriteFileReplacing(std::string_view path, std::string_view bytes) {
-  std::string target(path);
-  std::string beside = target + ".part-" + std::to_string(process::Id());
-  {
-    std::ofstream out(beside, std::ios::binary | std::ios::trunc);
-    if (out) out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out.close();
-    std::error_code error;
-    if (!out.fail()) fs::rename(beside, target, error);
-    if (!out.fail() && !error) return true;
-  }
-  std::error_code ignored;
-  fs::remove(beside, ignored);
-  return false;
 }
 
 bool RemoveTree(std::string_view path) {

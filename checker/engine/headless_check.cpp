@@ -1,8 +1,6 @@
 #include "checker/engine/headless_check.h"
 
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <ostream>
 
@@ -15,19 +13,20 @@
 #include "common/terminal_progress.h"
 #include "platform/cp932.h"
 #include "platform/files.h"
+#include "platform/replacing_file.h"
 
 namespace rv::check {
 namespace {
 
-bool WriteReport(const std::string& out, const std::string& report) {
+// Empty when the report was written, else why not. A report file is replaced only by a
+// whole new one: a failed write leaves the old report as it was.
+std::string WriteReport(const std::string& out, const std::string& report) {
   if (out == "-") {
     std::cout << report << std::flush;
-    return static_cast<bool>(std::cout);
+    return std::cout ? "" : "standard output closed";
   }
-  std::ofstream file(out, std::ios::binary | std::ios::trunc);
-  file << report;
-  file.close();
-  return static_cast<bool>(file);
+  std::string error;
+  return files::WriteFileReplacing(out, report, &error) ? "" : error;
 }
 
 // {"part": "management", "file": "…", "cause": "notRecognised", "rootElement": …, "systemId": …,
@@ -135,8 +134,9 @@ int RunHeadlessCheck(const HeadlessRequest& request, std::ostream& errors) {
   const ErrLogs& findings = header.checked ? check.Run()->ErrorLogs() : empty;
   std::string report = request.format == ReportFormat::kJson ? JsonReport(header, findings)
                                                               : TextReport(findings);
-  if (!WriteReport(request.out, report)) {
-    errors << "RVXMLCHK: " << request.out << ": the report could not be written\n";
+  if (std::string failure = WriteReport(request.out, report); !failure.empty()) {
+    errors << "RVXMLCHK: " << request.out << ": the report could not be written (" << failure
+           << "); " << (request.out != "-" && files::PathExists(request.out) ? "the old report is unchanged" : "no report was made") << "\n";
     return 2;
   }
   if (!header.checked)

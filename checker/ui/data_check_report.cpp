@@ -10,7 +10,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QStackedWidget>
 #include <QStatusBar>
@@ -27,6 +26,7 @@
 #include "common/error_report.h"
 #include "platform/cp932.h"
 #include "platform/files.h"
+#include "platform/replacing_file.h"
 #include "platform/settings.h"
 #include "widgets/delivery_texts.h"
 #include "widgets/file_dialogs.h"
@@ -317,13 +317,9 @@ void frmDataCheckReport::SaveSelectionTo(const QString& path) {
   lastSaveFolder_ = QFileInfo(path).absolutePath();
   // A spreadsheet on a Japanese desktop reads code page 932 with CR LF line ends.
   std::string bytes = cp932::FromUtf8((SelectionText(',', "\r\n") + "\r\n").toStdString());
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly) ||
-      file.write(bytes.data(), static_cast<qint64>(bytes.size())) !=
-          static_cast<qint64>(bytes.size()) ||
-      !file.commit()) {
-    RaiseError({error_code::kPathFileAccessError, file.errorString().toStdString(), "RVXMLCHK",
-                "", 0});
+  std::string failure;
+  if (!files::WriteFileReplacing(path.toStdString(), bytes, &failure)) {
+    RaiseError({error_code::kPathFileAccessError, failure, "RVXMLCHK", "", 0});
     ReportPendingError();
   }
 }

@@ -4,6 +4,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -17,6 +18,7 @@
 #include "checker/engine/headless_check.h"
 #include "common/detection/standard_version.h"
 #include "platform/settings.h"
+#include "tests/platform/small_disk.h"
 
 namespace rv::check {
 namespace {
@@ -30,7 +32,7 @@ std::string ReadAll(const fs::path& path) {
   return text.str();
 }
 
-class HeadlessCheck : public testing::Test {
+class HeadlessCheck : public ::testing::Test {
  protected:
   void SetUp() override {
     root_ = fs::temp_directory_path() / ("rv_headless_" + std::to_string(::getpid()));
@@ -130,6 +132,29 @@ TEST_F(HeadlessCheck, ReportsTheDetectedFilesAndCodes) {
                        0),
             0u)
       << json;
+}
+
+// A report that cannot be written whole leaves the old report as it was, whatever the
+// format, and says why; nothing is left beside it.
+TEST_F(HeadlessCheck, AFullDiskLeavesTheOldReportIntact) {
+  fs::path delivery = Generate("c03", "--main INDE_C03 --photos 30 --no-images");
+  rv::testing::SmallDisk disk((root_ / "disk").string(), 256 * 1024);
+  if (!disk.Mounted()) GTEST_SKIP() << "no file system of its own can be mounted here";
+  fs::path out = fs::path(disk.path()) / "report.json";
+  std::string old = "{\"an old\": \"report\"}\n";
+  std::ofstream(out, std::ios::binary) << old;
+  ASSERT_TRUE(disk.Fill());
+  for (ReportFormat format : {ReportFormat::kJson, ReportFormat::kText}) {
+    EXPECT_EQ(Run(delivery.string(), out, format), 2);
+    EXPECT_NE(errors_.str().find("the report could not be written (No space left on device); the old report is unchanged"),
+              std::string::npos)
+        << errors_.str();
+    EXPECT_EQ(ReadAll(out), old);
+  }
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(disk.path())) names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"filler", "report.json"}));
 }
 
 // A program may end its process in the hook: the report must be whole by then, and the hook

@@ -88,8 +88,9 @@ TEST(WorkFolder, AFolderThatCannotBeMadeIsReportedAsSuch) {
   ScratchFolder temp;
   WriteFile(temp / "plain-file", "");
   std::string work = CreateWorkFolder(temp / "plain-file");  // a file cannot hold folders
-  EXPECT_EQ(work, temp / "plain-file/rvvwdt");
+  EXPECT_EQ(work, "");
   EXPECT_EQ(CreateDatabase(work), CreateOutcome::kFolderFailed);
+  EXPECT_EQ(CreateWorkFolder(""), "") << "no folder of the user's own to put it in";
   EXPECT_EQ(kFolderCreationFailedMessage, "フォルダの作成に失敗しました。");
 }
 

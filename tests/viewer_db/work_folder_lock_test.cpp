@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "platform/file_lock.h"
 #include "platform/files.h"
 #include "tests/viewer_db/scratch_folder.h"
+#include "viewer/db/photo_database.h"
 #include "viewer/db/work_folder.h"
 
 namespace rv::db {
@@ -90,6 +94,62 @@ TEST(WorkFolderLock, AViewerThatEndsWithoutCleaningUpLeavesAFolderTheNextOneRemo
   EXPECT_FALSE(files::IsLockHeld(temp / "rvvwdt/inuse.lock"));
   EXPECT_EQ(RemoveAbandonedWorkFolders(temp.path()), 1);
   EXPECT_FALSE(files::PathExists(temp / "rvvwdt"));
+}
+
+mode_t ModeOf(const std::string& path) {
+  struct stat info {};
+  return ::lstat(path.c_str(), &info) == 0 ? info.st_mode & 07777 : 0;
+}
+
+// Whatever another user put at a work folder's name is passed over, never followed: the
+// import neither fails nor writes into someone else's folder.
+TEST(WorkFolderLock, NamesPlantedInTheFolderArePassedOverAndTheNewFolderIsTheUsersAlone) {
+  struct Case {
+    const char* name;
+    std::function<void(const std::string& at, const std::string& attacker)> plant;
+  } cases[] = {
+      {"dangling link", [](const std::string& at, const std::string& attacker) {
+         std::filesystem::create_symlink(attacker + "/later", at);
+       }},
+      {"link to a folder", [](const std::string& at, const std::string& attacker) {
+         std::filesystem::create_directory_symlink(attacker, at);
+       }},
+      {"file", [](const std::string& at, const std::string&) { std::ofstream(at) << "x"; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    testing::ScratchFolder temp;
+    std::string attacker = temp / "attacker";
+    files::CreateFolderTree(attacker);
+    c.plant(temp / "rvvwdt", attacker);
+    std::string work = CreateWorkFolder(temp.path());
+    ASSERT_EQ(work, temp / "rvvwdt1");
+    ASSERT_EQ(CreateDatabase(work), CreateOutcome::kCreated);
+    EXPECT_EQ(ModeOf(work), 0700u);
+    EXPECT_EQ(ModeOf(work + "/PHOTO/PIC"), 0700u);
+    EXPECT_EQ(ModeOf(work + "/picinfo.pvw"), 0600u);
+    EXPECT_EQ(ModeOf(work + "/" + std::string(kWorkFolderLockName)), 0600u);
+    EXPECT_TRUE(std::filesystem::is_empty(attacker)) << "written into the attacker's folder";
+    EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(temp / "rvvwdt")));
+    DeleteWorkFolder(work);
+  }
+}
+
+// The clean-up at start removes only the user's own folders, and a link at a work folder's
+// name is no folder of anyone's: what it points to stays.
+TEST(WorkFolderLock, LinksAndOtherUsersFoldersSurviveTheCleanUp) {
+  testing::ScratchFolder temp;
+  std::string victim = MakeFolder(temp, "victim", true);
+  std::filesystem::create_directory_symlink(victim, temp / "rvvwdt3");
+  std::string theirs = MakeFolder(temp, "rvvwdt4", true);
+  bool givenAway = ::geteuid() == 0 && ::chown(theirs.c_str(), 65534, 65534) == 0;
+  std::string killed = MakeFolder(temp, "rvvwdt5", true);
+
+  EXPECT_EQ(RemoveAbandonedWorkFolders(temp.path()), givenAway ? 1 : 2);
+  EXPECT_FALSE(files::PathExists(killed));
+  EXPECT_TRUE(files::IsFile(victim + "/picinfo.pvw"));
+  EXPECT_TRUE(std::filesystem::is_symlink(temp / "rvvwdt3"));
+  EXPECT_EQ(files::IsFile(theirs + "/picinfo.pvw"), givenAway);
 }
 
 }  // namespace

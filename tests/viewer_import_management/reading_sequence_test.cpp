@@ -13,6 +13,7 @@
 #include "common/detection/standard_version.h"
 #include "platform/database.h"
 #include "viewer/db/work_folder.h"
+#include "tests/platform/small_disk.h"
 #include "tests/viewer_import_management/import_fixture.h"
 #include "viewer/import/headless_import.h"
 #include "viewer/import/reading_sequence.h"
@@ -258,6 +259,10 @@ TEST_F(ReadingSequence, AWorkFolderThatCannotBeMadeStopsWithTheFolderMessage) {
   EXPECT_TRUE(host.steps.empty());
   EXPECT_EQ(warnings_, (std::vector<std::pair<std::string, std::string>>{
                            {"提出データを読込む", "フォルダの作成に失敗しました。"}}));
+  // The window shows the log, not the warning: it must say that nothing was read, and why.
+  EXPECT_EQ(OutcomeOf(result), ReadingOutcome::kNoDatabase);
+  EXPECT_EQ(ImportLogText(result), "提出データは読込まれませんでした。\n\nフォルダの作成に失敗しました。「" +
+                                       root_ + "/not-a-folder/rvvwdt」\n");
 }
 
 // Makes every insert into one table fail, from the first step of the reading on: the work
@@ -331,8 +336,13 @@ class HeadlessImport : public testing::ImportTest {
     hadTemp_ = previous != nullptr;
     std::filesystem::create_directories(root_ + "/tmp");
     setenv("TMPDIR", (root_ + "/tmp").c_str(), 1);
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    previousRuntime_ = runtime ? runtime : "";
+    hadRuntime_ = runtime != nullptr;
+    unsetenv("XDG_RUNTIME_DIR");
   }
   void TearDown() override {
+    if (hadRuntime_) setenv("XDG_RUNTIME_DIR", previousRuntime_.c_str(), 1);
     if (hadTemp_) {
       setenv("TMPDIR", previousTemp_.c_str(), 1);
     } else {
@@ -340,8 +350,16 @@ class HeadlessImport : public testing::ImportTest {
     }
     ImportTest::TearDown();
   }
+  // The temporary folder holds nothing but the user's own folder for work folders, empty.
+  bool NoWorkFolderLeft() const {
+    for (const auto& entry : std::filesystem::directory_iterator(root_ + "/tmp"))
+      if (!entry.is_directory() || !std::filesystem::is_empty(entry.path())) return false;
+    return true;
+  }
   std::string previousTemp_;
+  std::string previousRuntime_;
   bool hadTemp_ = false;
+  bool hadRuntime_ = false;
 };
 
 TEST_F(HeadlessImport, TheDatabaseIsWrittenWholeOrNotAtAllAndTheWorkFolderGoes) {
@@ -374,12 +392,55 @@ TEST_F(HeadlessImport, TheDatabaseIsWrittenWholeOrNotAtAllAndTheWorkFolderGoes) 
       EXPECT_EQ(Count(c.database, "tManageInfo"), 1);
       EXPECT_EQ(Count(c.database, "tPicInfo"), 2);
     }
-    EXPECT_TRUE(std::filesystem::is_empty(root_ + "/tmp")) << "work folder left behind";
+    EXPECT_TRUE(NoWorkFolderLeft()) << "work folder left behind";
   }
   EXPECT_EQ(std::filesystem::directory_iterator(root_ + "/out") == std::filesystem::directory_iterator(), false);
   for (const auto& entry : std::filesystem::directory_iterator(root_ + "/out"))
     EXPECT_EQ(entry.path().string().find(".part-"), std::string::npos) << entry.path();
   EXPECT_FALSE(std::filesystem::exists(delivery + "/picinfo.pvw"));
+}
+
+// The bytes of a file, to be rewritten by a case.
+std::string ReadAll(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// A disk that fills while the database is written: the old FILE stays byte for byte, nothing
+// is left beside it, and the exit status and message say the write failed.
+TEST_F(HeadlessImport, AFullDiskLeavesTheOldFileAsItWasAndSaysSo) {
+  std::string delivery = Generate("delivery", {"--main", "INDE_C03", "--photos", "50", "--no-images"});
+  rv::testing::SmallDisk disk(root_ + "/disk", 1024 * 1024);
+  if (!disk.Mounted()) GTEST_SKIP() << "no file system of its own can be mounted here";
+  std::string old = "SQLite format 3";
+  for (int i = 0; i < 5000; ++i) old += static_cast<char>(i % 251);
+  struct Case {
+    const char* name;
+    bool force;
+    bool oldThere;
+    int status;
+  } cases[] = {
+      {"an old file replaced with --force", true, true, 1},
+      {"no old file", false, false, 1},
+      {"no old file, with --force", true, false, 1},
+      {"an old file without --force", false, true, 2},
+  };
+  auto databaseOf = [&](const Case& c) { return disk.path() + "/out" + std::to_string(&c - cases) + ".pvw"; };
+  for (const Case& c : cases)
+    if (c.oldThere) WriteFile("disk/out" + std::to_string(&c - cases) + ".pvw", old);
+  ASSERT_TRUE(disk.Fill(16 * 1024));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::ostringstream out, errors;
+    EXPECT_EQ(RunHeadlessImport({delivery, databaseOf(c), c.force}, out, errors), c.status) << errors.str();
+    if (c.status == 1)
+      EXPECT_NE(errors.str().find(": could not be written (No space left on device); "), std::string::npos) << errors.str();
+    EXPECT_EQ(std::filesystem::exists(databaseOf(c)), c.oldThere);
+    if (c.oldThere) EXPECT_EQ(ReadAll(databaseOf(c)), old);
+    EXPECT_TRUE(NoWorkFolderLeft()) << "work folder left behind";
+  }
+  for (const auto& entry : std::filesystem::directory_iterator(disk.path()))
+    EXPECT_EQ(entry.path().string().find(".part-"), std::string::npos) << entry.path();
 }
 
 // Deliveries that import nothing or only part: the log says what was read and why not, the
@@ -428,14 +489,8 @@ TEST_F(HeadlessImport, UnreadDeliveriesSayWhyAndNeverPassForImported) {
       EXPECT_NE(out.str().find(line), std::string::npos) << line << "\n" << out.str();
     EXPECT_EQ(out.str().find("正常に終了"), std::string::npos);
     EXPECT_FALSE(errors.str().empty());
-    EXPECT_TRUE(std::filesystem::is_empty(root_ + "/tmp")) << "work folder left behind";
+    EXPECT_TRUE(NoWorkFolderLeft()) << "work folder left behind";
   }
-}
-
-// The bytes of a file, to be rewritten by a case.
-std::string ReadAll(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 void Overwrite(const std::string& path, const std::string& bytes) {
@@ -525,7 +580,7 @@ TEST_F(HeadlessImport, AFileThatDoesNotParseEndsTheImportIncompleteAndIsNamed) {
       EXPECT_EQ(warnings_[0].second.rfind("ファイル「INDEX_", 0), 0u) << warnings_[0].second;
       EXPECT_NE(warnings_[0].second.find("4 行目 13 文字目で XML の書式が正しくありません。"), std::string::npos);
     }
-    EXPECT_TRUE(std::filesystem::is_empty(root_ + "/tmp")) << "work folder left behind";
+    EXPECT_TRUE(NoWorkFolderLeft()) << "work folder left behind";
   }
 }
 

@@ -315,6 +315,24 @@ class ImportWizardTest : public QObject {
     QCOMPARE(Child<QLabel>(wizard, "lblValue0")->text(), standard);
   }
 
+  // No folder for the work can be made (the temporary folder is one where nobody may make a
+  // folder): the last page says that nothing was read and why, never that all went well.
+  void unusableTemporaryFolder() {
+    QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    qunsetenv("XDG_RUNTIME_DIR");
+    qputenv("TMPDIR", "/proc");
+    ModalAnswers answers;
+    frmImportXML wizard;
+    wizard.show();
+    ReadFromSourcePage(wizard, answers, construction_);
+    QTRY_COMPARE_WITH_TIMEOUT(wizard.CurrentPage(), ImportPage::kFinish, 60000);
+    qputenv("TMPDIR", temp_.path().toUtf8());
+    if (!runtime.isNull()) qputenv("XDG_RUNTIME_DIR", runtime);
+    QCOMPARE(Log(wizard), QStringLiteral("提出データは読込まれませんでした。\n\nフォルダの作成に失敗しました。「/proc」\n"));
+    QVERIFY(wizard.Result().FileName.empty());
+    rv::testing::Screenshot(wizard, "import-5-no-work-folder");
+  }
+
   // The start-up file: imported without any page or box, handed back through CXMLImport.
   void withoutPages() {
     ModalAnswers answers;

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 
 #include "common/font.h"
@@ -30,6 +31,13 @@ TEST(CFont, DefaultsAndFixedPointSize) {
   font.SetSize(9.123456);
   EXPECT_EQ(font.Size(), 9.1235);  // four decimal places
   EXPECT_EQ(FontSizeText(font.Size()), "9.1235");
+  // Sizes no font has are held at the largest, never wrapped round to a negative number.
+  for (double huge : {1e300, 1e15, 1001.0}) {
+    font.SetSize(huge);
+    EXPECT_EQ(FontSizeText(font.Size()), "1000") << huge;
+  }
+  font.SetSize(std::nan(""));
+  EXPECT_EQ(font.Size(), 1000);
 }
 
 TEST(FontValue, ReadsNumberAndTruthFlagsAndWritesTrueOrFalse) {
@@ -48,6 +56,9 @@ TEST(FontValue, ReadsNumberAndTruthFlagsAndWritesTrueOrFalse) {
       {"A,9,maybe,0,0,0", ""},                // flag no truth value
       {"A,9,0,0,0,16777216", ""},             // colour beyond RGB
       {"A,0,0,0,0,0", ""},                    // no size
+      {"A,1000,0,0,0,0", "A,1000,False,False,False,0"},
+      {"A,1000.01,0,0,0,0", ""},              // beyond any size: a damaged value
+      {"A,1e300,0,0,0,0", ""},
   };
   for (const Case& c : cases) {
     std::optional<CFont> font = ParseFontValue(c.stored);

@@ -1,10 +1,12 @@
 #include "viewer/db/photo_database.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
 
 #include "common/error_report.h"
 #include "platform/files.h"
+#include "platform/private_files.h"
 #include "viewer/db/schema.h"
 #include "viewer/db/work_folder.h"
 
@@ -24,10 +26,22 @@ SessionState& Session() {
   return state;
 }
 
+// A folder for this user only; one that is there already must be a folder.
+bool MakeFolder(const std::string& path) {
+  files::Creation made = files::CreatePrivateFolder(path);
+  return made == files::Creation::kCreated || (made == files::Creation::kTaken && files::FolderExists(path));
+}
+
 bool MakeFolders(std::string_view workFolder) {
-  if (!files::CreateFolderTree(workFolder)) return false;
+  if (workFolder.empty() || !MakeFolder(std::string(workFolder))) return false;
   for (std::string_view sub : kImageFolders) {
-    if (!files::CreateFolderTree(files::Join(workFolder, sub))) return false;
+    std::string path(workFolder);
+    for (std::string_view rest = sub; !rest.empty();) {
+      std::size_t end = std::min(rest.find(files::kSeparator), rest.size());
+      path = files::Join(path, rest.substr(0, end));
+      if (!MakeFolder(path)) return false;
+      rest.remove_prefix(std::min(end + 1, rest.size()));
+    }
   }
   return true;
 }
@@ -35,6 +49,9 @@ bool MakeFolders(std::string_view workFolder) {
 bool MakeDatabaseFile(const std::string& path) {
   std::error_code error;
   std::filesystem::remove(path, error);  // a fresh copy replaces whatever had the name
+  // Made empty first, readable by this user only; the engine then writes into it and gives
+  // its journals the same permissions.
+  if (files::CreatePrivateFile(path) != files::Creation::kCreated) return false;
   sql::Database database;
   if (database.Open(path, sql::OpenMode::kCreate) != sql::Result::kOk) return false;
   return sql::Succeeded(database.FavourSpeedOverDurability()) &&

@@ -6,11 +6,17 @@
 
 #include "platform/file_lock.h"
 #include "platform/files.h"
+#include "platform/private_files.h"
 
 namespace rv::db {
 namespace fs = std::filesystem;
 
 namespace {
+
+// The folder of this user's own that holds the work folders.
+constexpr std::string_view kWorkRootName = "rvvw70";
+// Far more viewers than one user runs: past it something is wrong with the folder.
+constexpr int kMaxWorkFolders = 10000;
 
 // The locks of the work folders this process has made and not yet deleted.
 std::map<std::string, files::FileLock, std::less<>>& HeldLocks() {
@@ -37,41 +43,34 @@ bool IsWorkFolderName(std::string_view name) {
 
 }  // namespace
 
-std::string TempFolder() {
-  std::error_code error;
-  fs::path temp = fs::temp_directory_path(error);
-  if (error) temp = "/tmp";
-  return files::StripTrailingSeparators(temp.string());
-}
+std::string TempFolder() { return files::PrivateWorkRoot(kWorkRootName); }
 
 std::string CreateWorkFolder(std::string_view tempFolder) {
+  if (tempFolder.empty()) return {};
   std::string base = files::Join(files::StripTrailingSeparators(tempFolder), kWorkFolderName);
-  for (int number = 0;; ++number) {
+  for (int number = 0; number < kMaxWorkFolders; ++number) {
     std::string candidate = number == 0 ? base : base + std::to_string(number);
-    if (files::PathExists(candidate)) continue;
-    std::error_code error;
-    // Creating only the last component claims the name atomically: another viewer that
-    // took it a moment ago makes this fail with the name present, and the next one is tried.
-    if (!fs::create_directory(fs::path(candidate), error) && files::PathExists(candidate)) continue;
-    if (!error && !ClaimFolder(candidate) && !files::PathExists(candidate)) continue;
-    return candidate;
-  }
-}
-
-namespace {
-
-void DeleteContents(const fs::path& folder) {
-  std::error_code error;
-  for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
-    std::error_code ignored;
-    if (it->is_directory(ignored) && !it->is_symlink(ignored)) {
-      DeleteContents(it->path());
+    // Making only the last component claims the name atomically; whatever has the name
+    // already (another viewer's folder, a killed run's, a planted link) is passed over and
+    // never followed.
+    switch (files::CreatePrivateFolder(candidate)) {
+      case files::Creation::kTaken:
+        continue;
+      case files::Creation::kFailed:
+        return {};
+      case files::Creation::kCreated:
+        break;
     }
-    fs::remove(it->path(), ignored);
+    if (ClaimFolder(candidate)) return candidate;
+    // Another viewer cleaning up at this instant took the fresh folder for an abandoned one
+    // and holds or removed its lock: the next name. Else the lock file cannot be made here.
+    if (files::FolderExists(candidate) && !files::IsFile(files::Join(candidate, kWorkFolderLockName))) {
+      files::RemoveTreeNoFollow(candidate);
+      return {};
+    }
   }
+  return {};
 }
-
-}  // namespace
 
 void DeleteWorkFolder(std::string_view folder) {
   if (folder.empty()) return;
@@ -83,27 +82,20 @@ void DeleteWorkFolder(std::string_view folder) {
     auto relative = current.lexically_relative(target);
     if (!relative.empty() && *relative.begin() != "..") fs::current_path(target.parent_path(), error);
   }
-  DeleteContents(target);
-  fs::remove(target, error);
+  files::RemoveTreeNoFollow(folder);
   auto held = HeldLocks().find(files::StripTrailingSeparators(folder));
   if (held != HeldLocks().end()) HeldLocks().erase(held);
 }
 
 int RemoveAbandonedWorkFolders(std::string_view tempFolder) {
-  int removed = 0;
-  for (const files::Entry& entry : files::ListFolder(tempFolder)) {
-    if (!entry.isFolder || !IsWorkFolderName(entry.name)) continue;
-    std::string folder = files::Join(tempFolder, entry.name);
-    std::string lockPath = files::Join(folder, kWorkFolderLockName);
-    if (HeldLocks().contains(folder) || !files::IsFile(lockPath)) continue;
-    // Holding the lock while deleting keeps a second viewer that cleans up at the same
-    // moment from judging the folder at the same time.
-    files::FileLock lock;
-    if (!lock.Acquire(lockPath)) continue;
-    DeleteWorkFolder(folder);
-    ++removed;
-  }
-  return removed;
+  std::string parent = files::StripTrailingSeparators(tempFolder);
+  if (parent.empty()) return 0;
+  return files::RemoveAbandonedFolders(
+      parent,
+      [&parent](std::string_view name) {
+        return IsWorkFolderName(name) && !HeldLocks().contains(files::Join(parent, name));
+      },
+      kWorkFolderLockName);
 }
 
 }  // namespace rv::db

@@ -1,53 +1,13 @@
 #include "viewer/import/headless_import.h"
 
-#include <algorithm>
-#include <filesystem>
-#include <fstream>
-#include <system_error>
-
 #include "common/terminal_progress.h"
 #include "platform/files.h"
-#include "platform/process.h"
+#include "platform/replacing_file.h"
 #include "viewer/db/work_folder.h"
 #include "viewer/import/reading_sequence.h"
 
 namespace rv::import {
 namespace {
-
-namespace fs = std::filesystem;
-
-// A file beside the target that the new database is copied into before it takes the
-// target's name; removed unless Keep is called.
-class TemporaryBeside {
- public:
-  explicit TemporaryBeside(const std::string& target)
-      : path_(target + ".part-" + std::to_string(process::Id())) {}
-  ~TemporaryBeside() {
-    if (!kept_) {
-      std::error_code ignored;
-      fs::remove(path_, ignored);
-    }
-  }
-  // Copies source into the temporary file; false when any byte could not be written.
-  bool Fill(const std::string& source) {
-    std::ifstream in(source, std::ios::binary);
-    std::ofstream copy(path_, std::ios::binary | std::ios::trunc);
-    if (!in || !copy) return false;
-    copy << in.rdbuf();
-    copy.close();
-    return !copy.fail() && !in.bad();
-  }
-  bool MoveTo(const std::string& target) {
-    std::error_code error;
-    fs::rename(path_, target, error);
-    kept_ = !error;
-    return kept_;
-  }
-
- private:
-  std::string path_;
-  bool kept_ = false;
-};
 
 // The reading's progress drawn as the progress line of a terminal.
 class TerminalHost : public ReadingHost {
@@ -102,6 +62,9 @@ int RunHeadlessImport(const HeadlessImportRequest& request, std::ostream& out,
     return 2;
   }
 
+  // A killed run's work folder is removed here as well as at the window's start: scripts
+  // that only ever import would otherwise gather them.
+  db::RemoveAbandonedWorkFolders();
   TerminalHost terminal(errors);
   ReadingHost silent;
   ReadingResult result = ReadDelivery(detector, request.showProgress ? terminal : silent);
@@ -120,10 +83,12 @@ int RunHeadlessImport(const HeadlessImportRequest& request, std::ostream& out,
     case ReadingOutcome::kImported:
       break;
   }
-  TemporaryBeside temporary(request.database);
-  if (!temporary.Fill(result.FileName) || !temporary.MoveTo(request.database)) {
-    errors << "rvvw70: " << request.database
-           << ": could not be written (no space or no permission in its folder)\n";
+  // FILE is replaced only by a whole copy that reached the disk; a full disk or a failed
+  // write leaves an old FILE as it was.
+  files::ReplacingFile copy(request.database);
+  if (!copy.CopyFrom(result.FileName) || !copy.Commit()) {
+    errors << "rvvw70: " << request.database << ": could not be written (" << copy.Error() << "); "
+           << (files::PathExists(request.database) ? "the old file is unchanged" : "no file was made") << "\n";
     return 1;
   }
   if (OutcomeOf(result) == ReadingOutcome::kIncomplete) {

@@ -7,6 +7,7 @@
 #include "common/unread_file_text.h"
 #include "platform/database.h"
 #include "platform/files.h"
+#include "platform/private_files.h"
 #include "viewer/db/photo_database.h"
 #include "viewer/db/photo_folders.h"
 #include "viewer/import/import_warnings.h"
@@ -18,6 +19,9 @@
 
 namespace rv::import {
 namespace {
+
+// Followed by the file or folder in 「」.
+constexpr std::string_view kWorkDatabaseFailed = "作業用のデータベースを作成できませんでした。";
 
 using namespace models;
 
@@ -121,17 +125,29 @@ class Reading {
                               ? detector_.MainFilePath()
                               : imagefiles::PhotoFolderOf(detector_.PhotoFilePath(), result_.MediaDir);
     result_.WorkFolder = db::CreateWorkFolder(tempFolder);
+    // The log says why nothing was read: a window shows the log, not the warnings' stream.
     switch (db::CreateDatabase(result_.WorkFolder)) {
       case db::CreateOutcome::kFolderFailed:
         ShowImportWarning(std::string(kWizardCaption), std::string(db::kFolderCreationFailedMessage));
+        // Without a folder of the user's own to hold it, the temporary folder is at fault.
+        Note(std::string(db::kFolderCreationFailedMessage) + "「" +
+             (tempFolder.empty() ? files::TemporaryFolder()
+                                 : files::Join(tempFolder, result_.WorkFolder.empty()
+                                                               ? std::string(db::kWorkFolderName)
+                                                               : files::FileNamePart(result_.WorkFolder))) +
+             "」");
         return NoDatabase();
       case db::CreateOutcome::kDatabaseFailed:
+        Note(std::string(kWorkDatabaseFailed) + "「" + result_.WorkFolder + "」");
         return NoDatabase();
       case db::CreateOutcome::kCreated:
         break;
     }
     result_.FileName = files::Join(result_.WorkFolder, db::kDatabaseFileName);
-    if (!db::WriteVersionCodes(result_.FileName, codes_)) return NoDatabase();
+    if (!db::WriteVersionCodes(result_.FileName, codes_)) {
+      Note(std::string(kWorkDatabaseFailed) + "「" + result_.FileName + "」");
+      return NoDatabase();
+    }
     if (IsBuildingPhotoFolder(codes_.Photo)) {
       ReadBuildingFolder();
     } else {
@@ -359,7 +375,8 @@ std::string ImportLogText(const std::string& log) {
 }
 
 std::string ImportLogText(const ReadingResult& result) {
-  if (OutcomeOf(result) == ReadingOutcome::kNothingRead)
+  ReadingOutcome outcome = OutcomeOf(result);
+  if (outcome == ReadingOutcome::kNothingRead || outcome == ReadingOutcome::kNoDatabase)
     return std::string(kNothingRead) + "\n\n" + result.Log;
   return ImportLogText(result.Log) + result.Summary;
 }

@@ -1,6 +1,7 @@
 #include "viewer/ui/thumbs/picture_work.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QImageWriter>
 
@@ -37,10 +38,16 @@ bool SaveCacheFile(const QImage& picture, const QString& path) {
   static std::atomic<unsigned> serial = 0;
   if (!QDir().mkpath(QFileInfo(path).absolutePath())) return false;
   QString part = path + QStringLiteral(".part%1").arg(++serial);
-  QImageWriter writer(part, "jpeg");
+  // Made new, for this user only, like everything in the work folder.
+  QFile file(part);
+  if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+    return false;
+  QImageWriter writer(&file, "jpeg");
   writer.setQuality(kCacheQuality);
+  bool written = writer.write(picture);
+  file.close();
   std::error_code error;
-  if (writer.write(picture)) {
+  if (written && file.error() == QFileDevice::NoError) {
     std::filesystem::rename(part.toStdString(), path.toStdString(), error);
     if (!error) return true;
   }
