@@ -8,9 +8,9 @@
 
 #include "platform/settings.h"
 #include "viewer/ui/main/commands.h"
-#include "viewer/ui/main/list_columns.h"
 #include "viewer/ui/main/main_texts.h"
-#include "viewer/ui/main/viewer_settings.h"
+#include "viewer/ui/shared/list_columns.h"
+#include "viewer/ui/shared/viewer_settings.h"
 
 namespace rv::viewer {
 namespace {

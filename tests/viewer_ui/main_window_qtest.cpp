@@ -20,6 +20,7 @@
 
 #include "common/detection/standard_version.h"
 #include "common/detection/version_codes.h"
+#include "platform/settings.h"
 #include "tests/checker_ui/ui_test_support.h"
 #include "tests/viewer_ui/headless_delivery.h"
 #include "tests/viewer_ui/main_window_testing.h"
@@ -27,14 +28,13 @@
 #include "viewer/db/photo_folders.h"
 #include "viewer/db/queries.h"
 #include "viewer/import/reading_sequence.h"
-#include "platform/settings.h"
 #include "viewer/ui/main/frm_main.h"
+#include "viewer/ui/main/main_texts.h"
 #include "viewer/ui/main/viewer_app.h"
-#include "viewer/ui/main/viewer_settings.h"
-#include "widgets/window_geometry.h"
 #include "viewer/ui/models/folder_tree_model.h"
 #include "viewer/ui/models/photo_list_model.h"
-#include "viewer/ui/main/main_texts.h"
+#include "viewer/ui/shared/viewer_settings.h"
+#include "widgets/window_geometry.h"
 
 namespace rv::viewer {
 

@@ -10,12 +10,12 @@
 
 #include "common/font.h"
 #include "platform/settings.h"
-#include "viewer/ui/main/list_columns.h"
-#include "viewer/ui/main/viewer_settings.h"
 #include "viewer/ui/options/column_choice.h"
-#include "viewer/ui/options/item_fonts.h"
 #include "viewer/ui/options/option_texts.h"
 #include "viewer/ui/photo_window/pic_info_rows.h"
+#include "viewer/ui/shared/item_fonts.h"
+#include "viewer/ui/shared/list_columns.h"
+#include "viewer/ui/shared/viewer_settings.h"
 
 namespace rv::viewer {
 namespace {

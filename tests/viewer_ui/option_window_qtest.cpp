@@ -24,10 +24,10 @@
 #include "tests/viewer_ui/headless_delivery.h"
 #include "tests/viewer_ui/main_window_testing.h"
 #include "viewer/ui/main/frm_main.h"
-#include "viewer/ui/main/viewer_settings.h"
 #include "viewer/ui/options/frm_option.h"
-#include "viewer/ui/options/qt_font.h"
 #include "viewer/ui/photo_window/frm_pic_info.h"
+#include "viewer/ui/shared/qt_font.h"
+#include "viewer/ui/shared/viewer_settings.h"
 #include "widgets/window_geometry.h"
 
 namespace rv::viewer {

@@ -10,9 +10,9 @@
 #include "tests/checker_ui/ui_test_support.h"
 #include "tests/viewer_db/scratch_folder.h"
 #include "tests/viewer_ui/headless_delivery.h"
-#include "viewer/ui/photo_files/find_photo_file.h"
 #include "viewer/ui/photo_window/frm_pic_info.h"
 #include "viewer/ui/photo_window/picture_view.h"
+#include "viewer/ui/shared/find_photo_file.h"
 
 namespace rv::viewer {
 namespace {

@@ -25,11 +25,11 @@
 #include "viewer/db/queries.h"
 #include "viewer/import/reading_sequence.h"
 #include "viewer/ui/main/frm_main.h"
-#include "viewer/ui/main/viewer_settings.h"
 #include "viewer/ui/models/folder_tree_model.h"
 #include "viewer/ui/models/photo_list_model.h"
 #include "viewer/ui/photo_window/frm_pic_info.h"
 #include "viewer/ui/photo_window/picture_view.h"
+#include "viewer/ui/shared/viewer_settings.h"
 #include "widgets/window_geometry.h"
 
 namespace rv::viewer {

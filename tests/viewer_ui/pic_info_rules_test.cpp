@@ -2,9 +2,9 @@
 // the status text, the placement rule and the layout texts.
 #include <gtest/gtest.h>
 
-#include "viewer/ui/photo_files/find_photo_file.h"
 #include "viewer/ui/photo_window/pic_info_rows.h"
 #include "viewer/ui/photo_window/pic_info_rules.h"
+#include "viewer/ui/shared/find_photo_file.h"
 
 namespace rv::viewer {
 namespace {

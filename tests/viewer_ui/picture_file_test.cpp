@@ -14,8 +14,8 @@
 
 #include "platform/image_header.h"
 #include "tests/viewer_db/scratch_folder.h"
-#include "viewer/ui/photo_files/picture_file.h"
 #include "viewer/ui/photo_window/picture_loader.h"
+#include "viewer/ui/shared/picture_file.h"
 #include "viewer/ui/thumbs/picture_work.h"
 
 namespace rv::viewer {

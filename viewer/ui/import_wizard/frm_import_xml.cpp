@@ -24,7 +24,7 @@
 #include "platform/files.h"
 #include "platform/settings.h"
 #include "viewer/db/work_folder.h"
-#include "viewer/ui/checker_launch.h"
+#include "viewer/ui/shared/checker_launch.h"
 #include "widgets/arrow_pointer.h"
 #include "widgets/caption_buttons.h"
 #include "widgets/media_check_msg.h"

@@ -11,11 +11,11 @@
 #include <vector>
 
 #include "common/detection/standard_version.h"
+#include "viewer/ui/shared/viewer_settings.h"
 
 namespace rv::viewer {
 
-inline constexpr std::string_view kViewerAppKey = "RokuviaXMLビューア7.0";
-inline constexpr std::string_view kCommonSection = "Common";
+// The last folder imported from, beside the viewer's other settings.
 inline constexpr std::string_view kRecentImport = "RecentImport";
 
 enum class ImportPage { kWelcome = 1, kSource, kConfirm, kReading, kFinish };

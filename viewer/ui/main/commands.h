@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "viewer/ui/shared/view_modes.h"
+
 namespace rv::viewer {
 
 struct CommandDef {
@@ -42,13 +44,11 @@ const std::vector<CommandListDef>& Toolbars();
 inline constexpr std::string_view kFolderListToolbar = "写真一覧";
 inline constexpr std::string_view kSearchToolbar = "写真検索";
 
-// View modes (how photographs are shown) and their commands.
-enum class ViewMode { kOne = 1, kTwo = 2, kThree = 3, kThumbnails = 6, kDetails = 7 };
+// The commands of the view modes.
 std::string_view ViewModeCommand(ViewMode mode);
 // The mode a view-mode command chooses; false for another key.
 bool ViewModeOf(std::string_view key, ViewMode& mode);
 
-enum class ShowMode { kFolderList = 0, kSearch = 2 };
 enum class SelectedNode { kNone, kRoot, kFolder };
 
 // What the commands' states depend on.

@@ -15,7 +15,7 @@
 #include "viewer/db/display_items.h"
 #include "viewer/db/open_delivery.h"
 #include "viewer/ui/main/commands.h"
-#include "viewer/ui/main/list_columns.h"
+#include "viewer/ui/shared/list_columns.h"
 #include "viewer/ui/thumbs/thumbnail_grid.h"
 
 class QAbstractItemView;

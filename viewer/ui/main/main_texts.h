@@ -8,9 +8,10 @@
 #include <string>
 #include <string_view>
 
+#include "viewer/ui/shared/viewer_texts.h"
+
 namespace rv::viewer {
 
-inline constexpr std::string_view kMainCaption = "Rokuvia XMLビューア官公庁用";
 inline constexpr std::string_view kCloseQuestion = "現在開いている工事を終了します。よろしいですか？";
 inline constexpr std::string_view kDatabaseMissing = "工事ファイルが見つかりません。";
 inline constexpr std::string_view kCheckerFailed = "XMLチェックウィザードを開始できませんでした。";

@@ -13,7 +13,7 @@
 #include "viewer/db/work_folder.h"
 #include "viewer/ui/main/frm_main.h"
 #include "viewer/ui/main/main_texts.h"
-#include "viewer/ui/main/viewer_settings.h"
+#include "viewer/ui/shared/viewer_settings.h"
 #include "widgets/error_report_box.h"
 #include "widgets/program_icon.h"
 #include "widgets/translations.h"

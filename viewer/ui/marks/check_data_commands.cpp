@@ -18,7 +18,7 @@
 #include "platform/files.h"
 #include "platform/readable_file.h"
 #include "viewer/db/check_data.h"
-#include "viewer/ui/main/main_texts.h"
+#include "viewer/ui/shared/viewer_texts.h"
 #include "widgets/delivery_texts.h"
 #include "widgets/file_dialogs.h"
 #include "widgets/text.h"

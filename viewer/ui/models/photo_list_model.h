@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "viewer/db/display_items.h"
-#include "viewer/ui/main/list_columns.h"
+#include "viewer/ui/shared/list_columns.h"
 
 namespace rv::viewer {
 

@@ -19,7 +19,7 @@
 
 #include "viewer/ui/options/option_labels.h"
 #include "viewer/ui/options/option_texts.h"
-#include "viewer/ui/options/qt_font.h"
+#include "viewer/ui/shared/qt_font.h"
 #include "widgets/text.h"
 #include "widgets/window_geometry.h"
 

@@ -8,7 +8,7 @@
 #include <functional>
 #include <vector>
 
-#include "viewer/ui/options/item_fonts.h"
+#include "viewer/ui/shared/item_fonts.h"
 
 class QCheckBox;
 class QComboBox;

@@ -5,8 +5,8 @@
 #include <array>
 #include <string_view>
 
-#include "viewer/ui/main/list_columns.h"
-#include "viewer/ui/main/viewer_settings.h"
+#include "viewer/ui/shared/list_columns.h"
+#include "viewer/ui/shared/viewer_settings.h"
 
 namespace rv::viewer {
 

@@ -24,11 +24,11 @@
 #include <algorithm>
 
 #include "platform/settings.h"
-#include "viewer/ui/main/viewer_settings.h"
-#include "viewer/ui/options/qt_font.h"
-#include "viewer/ui/photo_files/find_photo_file.h"
 #include "viewer/ui/photo_window/pic_info_rules.h"
 #include "viewer/ui/photo_window/picture_view.h"
+#include "viewer/ui/shared/find_photo_file.h"
+#include "viewer/ui/shared/qt_font.h"
+#include "viewer/ui/shared/viewer_settings.h"
 #include "widgets/text.h"
 #include "widgets/window_geometry.h"
 

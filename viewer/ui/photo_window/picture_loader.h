@@ -11,7 +11,7 @@
 #include <atomic>
 #include <memory>
 
-#include "viewer/ui/photo_files/picture_file.h"
+#include "viewer/ui/shared/picture_file.h"
 
 class QThreadPool;
 

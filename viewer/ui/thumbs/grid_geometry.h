@@ -7,7 +7,7 @@
 
 #include <vector>
 
-#include "viewer/ui/main/commands.h"
+#include "viewer/ui/shared/view_modes.h"
 
 namespace rv::viewer::thumbs {
 

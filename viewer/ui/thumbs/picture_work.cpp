@@ -10,7 +10,7 @@
 #include <system_error>
 
 #include "platform/files.h"
-#include "viewer/ui/photo_files/picture_file.h"
+#include "viewer/ui/shared/picture_file.h"
 #include "viewer/ui/thumbs/grid_geometry.h"
 
 namespace rv::viewer::thumbs {

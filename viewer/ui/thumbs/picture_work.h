@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "viewer/ui/main/commands.h"
+#include "viewer/ui/shared/view_modes.h"
 
 namespace rv::viewer::thumbs {
 

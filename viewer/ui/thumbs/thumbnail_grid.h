@@ -12,7 +12,7 @@
 #include <string>
 
 #include "viewer/db/display_items.h"
-#include "viewer/ui/main/commands.h"
+#include "viewer/ui/shared/view_modes.h"
 #include "viewer/ui/thumbs/draw_queue.h"
 #include "viewer/ui/thumbs/grid_geometry.h"
 

@@ -1,4 +1,4 @@
-#include "viewer/ui/main/viewer_settings.h"
+#include "viewer/ui/shared/viewer_settings.h"
 
 #include <charconv>
 

@@ -1,4 +1,4 @@
-#include "viewer/ui/photo_files/picture_file.h"
+#include "viewer/ui/shared/picture_file.h"
 
 #include <QFile>
 #include <QImageReader>

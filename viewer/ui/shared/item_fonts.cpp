@@ -1,10 +1,10 @@
-#include "viewer/ui/options/item_fonts.h"
+#include "viewer/ui/shared/item_fonts.h"
 
 #include <algorithm>
 
 #include "platform/settings.h"
 #include "viewer/db/display_items.h"
-#include "viewer/ui/main/viewer_settings.h"
+#include "viewer/ui/shared/viewer_settings.h"
 
 namespace rv::viewer {
 namespace {

@@ -1,4 +1,4 @@
-#include "viewer/ui/photo_files/find_photo_file.h"
+#include "viewer/ui/shared/find_photo_file.h"
 
 #include <QWidget>
 

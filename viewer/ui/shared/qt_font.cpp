@@ -1,9 +1,9 @@
-#include "viewer/ui/options/qt_font.h"
+#include "viewer/ui/shared/qt_font.h"
 
 #include <QFontDatabase>
 #include <QStandardItem>
 
-#include "viewer/ui/options/item_fonts.h"
+#include "viewer/ui/shared/item_fonts.h"
 #include "widgets/text.h"
 
 namespace rv::viewer {

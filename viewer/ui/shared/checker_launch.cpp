@@ -1,4 +1,4 @@
-#include "viewer/ui/checker_launch.h"
+#include "viewer/ui/shared/checker_launch.h"
 
 #include <QCoreApplication>
 #include <QDir>

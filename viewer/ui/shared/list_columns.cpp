@@ -1,4 +1,4 @@
-#include "viewer/ui/main/list_columns.h"
+#include "viewer/ui/shared/list_columns.h"
 
 #include <QString>
 
@@ -7,7 +7,7 @@
 
 #include "platform/settings.h"
 #include "viewer/db/display_items.h"
-#include "viewer/ui/main/viewer_settings.h"
+#include "viewer/ui/shared/viewer_settings.h"
 
 namespace rv::viewer {
 
