@@ -433,27 +433,27 @@ class MainWindowTest : public QObject {
   void movingBetweenFoldersAndPhotographs() {
     Open();
     window_->SelectNode(Node({"工事"}));
-    window_->MoveFolder(3);
+    window_->MoveFolder(FolderStep::kNext);
     QCOMPARE(window_->FolderTree()->currentIndex(), Node({"工事", "施工状況写真"}));
     window_->SelectNode(Leaf(0));
-    window_->MoveFolder(3);
+    window_->MoveFolder(FolderStep::kNext);
     QCOMPARE(window_->FolderTree()->currentIndex(), Node({"工事", "施工状況写真", "舗装工"}));
-    window_->MoveFolder(2);
+    window_->MoveFolder(FolderStep::kPrevious);
     QCOMPARE(window_->FolderTree()->currentIndex(), Leaf(0));
     window_->SelectNode(Node({"工事"}));
-    window_->MoveFolder(2);  // never the root
+    window_->MoveFolder(FolderStep::kPrevious);  // never the root
     QCOMPARE(window_->FolderTree()->currentIndex(), Node({"工事"}));
 
     window_->SelectNode(Leaf(0));
     std::vector<int> ids = window_->PhotoModel()->PicinfoIds();
-    window_->Move(4);
+    window_->Move(PhotoStep::kLast);
     QCOMPARE(window_->Selection(), std::vector<int>{ids.back()});
-    window_->Move(3);  // past the end stays on the last
+    window_->Move(PhotoStep::kNext);  // past the end stays on the last
     QCOMPARE(window_->Selection(), std::vector<int>{ids.back()});
-    window_->Move(2);
+    window_->Move(PhotoStep::kPrevious);
     QCOMPARE(window_->Selection(), std::vector<int>{ids[2]});
-    window_->Move(1);
-    window_->Move(2);
+    window_->Move(PhotoStep::kFirst);
+    window_->Move(PhotoStep::kPrevious);
     QCOMPARE(window_->Selection(), std::vector<int>{ids.front()});
   }
 

@@ -315,7 +315,7 @@ class ViewCheckTest : public QObject {
 
     // Each photograph checked in the grid: the folder and the work kind above it are checked.
     for (int row = 0; row < 4; ++row) {
-      window_->Move(row == 0 ? 1 : 3);
+      window_->Move(row == 0 ? PhotoStep::kFirst : PhotoStep::kNext);
       FocusList();
       int presses = row == 1 ? 2 : 1;  // the rejected one goes round through unchecked
       for (int i = 0; i < presses; ++i) window_->Command("IDM_VIEWCHECKB")->trigger();

@@ -8,44 +8,46 @@
 namespace rv::viewer {
 
 const std::vector<CommandDef>& Commands() {
+  using enum CommandRule;
   static const std::vector<CommandDef> commands{
-      {"IDM_DBOPEN", "提出データ読込み(&O)...", "提出されたメディアのXMLデータを読込みます。", "", false, "Ctrl+O"},
-      {"IDM_DBCLOSE", "閉じる(&C)", "現在開いている工事を閉じます", "", false, ""},
+      {"IDM_DBOPEN", "提出データ読込み(&O)...", "提出されたメディアのXMLデータを読込みます。", "", false, "Ctrl+O", kAlways},
+      {"IDM_DBCLOSE", "閉じる(&C)", "現在開いている工事を閉じます", "", false, "", kDelivery},
       {"IDM_CHECKOPEN", "閲覧チェックデータを開く(&L)...",
-       "写真を閲覧してチェックした結果を保存したデータファイルを開きます", "", false, ""},
+       "写真を閲覧してチェックした結果を保存したデータファイルを開きます", "", false, "", kDelivery},
       {"IDM_CHECKSAVE", "閲覧チェックデータの保存(&S)...",
-       "写真を閲覧してチェックした結果をファイルに保存します", "", false, ""},
-      {"IDM_QUIT", "終了(&X)", "Rokuviaを終了します", "", false, ""},
-      {"IDM_EDIT_COPY", "コピー(&C)", "", "", false, "Ctrl+C"},
-      {"IDM_EDITB_COPY", "コピー(&C)", "", "", false, ""},
-      {"IDM_EDITC_COPY", "コピー(&C)", "", "", false, ""},
-      {"IDM_VIEWCHECK", "閲覧チェック(&V)", "選択写真又はフォルダの閲覧チェックを切り替えます", "", false, ""},
-      {"IDM_VIEWCHECKB", "閲覧チェック(&V)", "選択写真又はフォルダの閲覧チェックを切り替えます", "", false, ""},
-      {"IDM_EXPAND", "全て展開(&E)", "工事フォルダを全て展開表示します", "", false, ""},
-      {"IDM_COLLAPSE", "全て省略(&O)", "工事フォルダを全て省略表示します", "", false, ""},
-      {"IDM_KOJIINFO", "工事情報(&K)...", "工事情報を表示します", "", false, ""},
-      {"IDM_KOJIINFOB", "工事情報(&K)...", "工事情報を表示します", "", false, ""},
-      {"IDM_PICINFO", "写真情報(&J)...", "写真ファイルに関する情報を編集します", "", false, ""},
-      {"IDM_PICINFOB", "写真情報(&J)...", "写真ファイルに関する情報を編集します", "", false, ""},
-      {"IDM_STANDARDVERSION", "要領・基準(&X)...", "提出データの要領・基準（案）を表示します", "", false, ""},
-      {"IDM_MODE_LIST", "写真一覧(&F)", "", "VIEW", true, ""},
-      {"IDM_MODE_SEARCH", "写真検索(&E)", "", "VIEW", true, ""},
-      {"IDM_VIEW_SIZE1", "&1 枚表示", "写真ファイルを 1 枚表示します", "ViewSize", true, ""},
-      {"IDM_VIEW_SIZE2", "&2 分割表示", "写真ファイルを 2 分割で表示します", "ViewSize", true, ""},
-      {"IDM_VIEW_SIZE3", "&3 分割表示", "写真ファイルを 3 分割で表示します", "ViewSize", true, ""},
-      {"IDM_VIEW_THUMBNAIL", "サムネイル表示(&T)", "写真ファイルをサムネイルで表示します", "ViewSize", true, ""},
-      {"IDM_VIEW_DETAIL", "詳細(&D)", "写真ファイルを詳細表示します", "ViewSize", true, ""},
-      {"IDM_DAIHYO", "代表写真のみ表示(&P)", "代表写真のみ表示します", "", true, ""},
-      {"IDM_KANRI", "管理項目(&L)", "管理項目表示の切り替え", "", true, ""},
-      {"IDM_EDIT_LIST", "表示項目設定(&E)", "", "", false, ""},
-      {"IDM_SHOW_COUNT", "フォルダに写真枚数を表示(&V)", "", "", false, ""},
-      {"IDM_OPTION", "オプション(&O)...", "", "", false, ""},
-      {"IDM_XMLCHECK", "XMLチェック(&X)...", "提出されたデータのチェックを行います", "", false, ""},
-      {"IDM_CONTENTS", "目次(&C)", "目次を表示します", "", false, "F1"},
-      {"IDM_DEMO", "デモムービー(&M)", "デモムービーを再生します", "", false, ""},
-      {"IDM_HOMEPAGE", "Ombric ホームページ(&W)", "", "", false, ""},
-      {"IDM_SUPPORT", "Ombric サポートページ(&S)", "", "", false, ""},
-      {"IDM_VERSION", "バージョン情報(&A)...", "", "", false, ""},
+       "写真を閲覧してチェックした結果をファイルに保存します", "", false, "", kDelivery},
+      {"IDM_QUIT", "終了(&X)", "Rokuviaを終了します", "", false, "", kAlways},
+      {"IDM_EDIT_COPY", "コピー(&C)", "", "", false, "Ctrl+C", kFolderSelection},
+      {"IDM_EDITB_COPY", "コピー(&C)", "", "", false, "", kFolderSelection},
+      {"IDM_EDITC_COPY", "コピー(&C)", "", "", false, "", kDelivery},
+      {"IDM_VIEWCHECK", "閲覧チェック(&V)", "選択写真又はフォルダの閲覧チェックを切り替えます", "", false, "", kSelection},
+      {"IDM_VIEWCHECKB", "閲覧チェック(&V)", "選択写真又はフォルダの閲覧チェックを切り替えます", "", false, "", kSelection},
+      {"IDM_EXPAND", "全て展開(&E)", "工事フォルダを全て展開表示します", "", false, "", kFolderTree},
+      {"IDM_COLLAPSE", "全て省略(&O)", "工事フォルダを全て省略表示します", "", false, "", kFolderTree},
+      {"IDM_KOJIINFO", "工事情報(&K)...", "工事情報を表示します", "", false, "", kDelivery},
+      {"IDM_KOJIINFOB", "工事情報(&K)...", "工事情報を表示します", "", false, "", kDelivery},
+      {"IDM_PICINFO", "写真情報(&J)...", "写真ファイルに関する情報を編集します", "", false, "", kDelivery},
+      {"IDM_PICINFOB", "写真情報(&J)...", "写真ファイルに関する情報を編集します", "", false, "", kDelivery},
+      {"IDM_STANDARDVERSION", "要領・基準(&X)...", "提出データの要領・基準（案）を表示します", "", false, "", kDelivery},
+      {"IDM_MODE_LIST", "写真一覧(&F)", "", "VIEW", true, "", kDelivery},
+      {"IDM_MODE_SEARCH", "写真検索(&E)", "", "VIEW", true, "", kDelivery},
+      {"IDM_VIEW_SIZE1", "&1 枚表示", "写真ファイルを 1 枚表示します", "ViewSize", true, "", kPhotosShown},
+      {"IDM_VIEW_SIZE2", "&2 分割表示", "写真ファイルを 2 分割で表示します", "ViewSize", true, "", kPhotosShown},
+      {"IDM_VIEW_SIZE3", "&3 分割表示", "写真ファイルを 3 分割で表示します", "ViewSize", true, "", kPhotosShown},
+      {"IDM_VIEW_THUMBNAIL", "サムネイル表示(&T)", "写真ファイルをサムネイルで表示します", "ViewSize", true, "",
+       kPhotosShown},
+      {"IDM_VIEW_DETAIL", "詳細(&D)", "写真ファイルを詳細表示します", "ViewSize", true, "", kPhotosShown},
+      {"IDM_DAIHYO", "代表写真のみ表示(&P)", "代表写真のみ表示します", "", true, "", kRepresentative},
+      {"IDM_KANRI", "管理項目(&L)", "管理項目表示の切り替え", "", true, "", kDelivery},
+      {"IDM_EDIT_LIST", "表示項目設定(&E)", "", "", false, "", kAlways},
+      {"IDM_SHOW_COUNT", "フォルダに写真枚数を表示(&V)", "", "", false, "", kAlways},
+      {"IDM_OPTION", "オプション(&O)...", "", "", false, "", kAlways},
+      {"IDM_XMLCHECK", "XMLチェック(&X)...", "提出されたデータのチェックを行います", "", false, "", kAlways},
+      {"IDM_CONTENTS", "目次(&C)", "目次を表示します", "", false, "F1", kHidden},
+      {"IDM_DEMO", "デモムービー(&M)", "デモムービーを再生します", "", false, "", kHidden},
+      {"IDM_HOMEPAGE", "Ombric ホームページ(&W)", "", "", false, "", kAlways},
+      {"IDM_SUPPORT", "Ombric サポートページ(&S)", "", "", false, "", kAlways},
+      {"IDM_VERSION", "バージョン情報(&A)...", "", "", false, "", kAlways},
   };
   return commands;
 }
@@ -124,18 +126,24 @@ constexpr std::array<ViewModeCommandDef, 5> kViewModeCommands{{
     {ViewMode::kDetails, "IDM_VIEW_DETAIL"},
 }};
 
-// The commands that need an open delivery; the others (reading a delivery, quitting, the
-// options, the checker, the version box and help) are usable without one.
-constexpr std::string_view kNeedDelivery[] = {
-    "IDM_DBCLOSE", "IDM_CHECKOPEN", "IDM_CHECKSAVE", "IDM_EDIT_COPY", "IDM_EDITB_COPY",
-    "IDM_EDITC_COPY", "IDM_VIEWCHECK", "IDM_VIEWCHECKB", "IDM_EXPAND", "IDM_COLLAPSE",
-    "IDM_KOJIINFO", "IDM_KOJIINFOB", "IDM_PICINFO", "IDM_PICINFOB", "IDM_STANDARDVERSION",
-    "IDM_MODE_LIST", "IDM_MODE_SEARCH", "IDM_VIEW_SIZE1", "IDM_VIEW_SIZE2", "IDM_VIEW_SIZE3",
-    "IDM_VIEW_THUMBNAIL", "IDM_VIEW_DETAIL", "IDM_DAIHYO", "IDM_KANRI"};
-
-template <typename List, typename Value>
-bool Contains(const List& list, const Value& value) {
-  return std::find(std::begin(list), std::end(list), value) != std::end(list);
+// Whether rule lets its command be used in state.
+bool Enabled(CommandRule rule, const WindowState& state) {
+  if (rule == CommandRule::kAlways || rule == CommandRule::kHidden) return true;
+  if (!state.deliveryOpen) return false;
+  bool search = state.showMode == ShowMode::kSearch;
+  // The root shows no photographs: nothing to view, copy or check.
+  bool folder = state.node == SelectedNode::kFolder;
+  switch (rule) {
+    case CommandRule::kDelivery: return true;
+    case CommandRule::kPhotosShown: return search || folder;
+    case CommandRule::kFolderTree: return !search;
+    case CommandRule::kSelection: return !state.selectionEmpty && (search || folder);
+    case CommandRule::kFolderSelection: return !state.selectionEmpty && !search && folder;
+    case CommandRule::kRepresentative: return RecordsRepresentativePhotos(state.photoCode);
+    case CommandRule::kAlways:
+    case CommandRule::kHidden: break;
+  }
+  return true;
 }
 
 }  // namespace
@@ -146,16 +154,6 @@ std::string_view ViewModeCommand(ViewMode mode) {
   return {};
 }
 
-bool ViewModeOf(std::string_view key, ViewMode& mode) {
-  for (const auto& command : kViewModeCommands) {
-    if (command.key == key) {
-      mode = command.mode;
-      return true;
-    }
-  }
-  return false;
-}
-
 bool RecordsRepresentativePhotos(int photoCode) { return models::RecordsRepresentativePhoto(photoCode); }
 
 std::map<std::string_view, CommandState> CommandStates(const WindowState& state) {
@@ -164,12 +162,9 @@ std::map<std::string_view, CommandState> CommandStates(const WindowState& state)
     CommandState& entry = states[command.key];
     entry.caption = command.caption;
     entry.tooltip = command.tooltip;
-    entry.enabled = state.deliveryOpen || !Contains(kNeedDelivery, command.key);
+    entry.enabled = Enabled(command.rule, state);
+    entry.visible = command.rule != CommandRule::kHidden;
   }
-  // Help's table of contents and the demonstration are not part of this system.
-  states["IDM_CONTENTS"].visible = false;
-  states["IDM_DEMO"].visible = false;
-
   if (state.designCode != 0) {
     states["IDM_KOJIINFO"].caption = "業務情報(&K)...";
     states["IDM_KOJIINFO"].tooltip = "業務情報";
@@ -182,22 +177,6 @@ std::map<std::string_view, CommandState> CommandStates(const WindowState& state)
   states[ViewModeCommand(state.viewMode)].checked = true;
   states["IDM_DAIHYO"].checked = state.representativeOnly;
   states["IDM_KANRI"].checked = state.attributePane;
-  if (!state.deliveryOpen) return states;
-
-  states["IDM_DAIHYO"].enabled = RecordsRepresentativePhotos(state.photoCode);
-  bool selection = !state.selectionEmpty;
-  for (std::string_view key : {"IDM_EDIT_COPY", "IDM_EDITB_COPY"})
-    states[key].enabled = !search && selection;
-  for (std::string_view key : {"IDM_VIEWCHECK", "IDM_VIEWCHECKB"}) states[key].enabled = selection;
-  if (search) {
-    states["IDM_EXPAND"].enabled = false;
-    states["IDM_COLLAPSE"].enabled = false;
-  } else if (state.node != SelectedNode::kFolder) {
-    // The root shows no photographs: nothing to view, copy or check.
-    for (const auto& command : kViewModeCommands) states[command.key].enabled = false;
-    for (std::string_view key : {"IDM_EDIT_COPY", "IDM_EDITB_COPY", "IDM_VIEWCHECK", "IDM_VIEWCHECKB"})
-      states[key].enabled = false;
-  }
   return states;
 }
 

@@ -13,6 +13,18 @@
 
 namespace rv::viewer {
 
+// When a command is enabled.
+enum class CommandRule {
+  kAlways,           // also while no delivery is open
+  kHidden,           // as kAlways, but never shown: not part of this system
+  kDelivery,         // while a delivery is open
+  kPhotosShown,      // ... and photographs can be shown: a folder's or the search's
+  kFolderTree,       // ... and the folder tree is shown
+  kSelection,        // ... and a shown photograph is selected
+  kFolderSelection,  // ... and a photograph of a folder is selected
+  kRepresentative,   // ... and the photo file's edition records representative photographs
+};
+
 struct CommandDef {
   std::string_view key;      // "IDM_DBOPEN"
   std::string_view caption;  // with its "&" access key
@@ -20,6 +32,7 @@ struct CommandDef {
   std::string_view group;    // radio group ("ViewSize", "VIEW"); empty: none
   bool checkable = false;
   std::string_view shortcut;  // a key sequence in portable text; empty: none
+  CommandRule rule = CommandRule::kDelivery;
 };
 
 const std::vector<CommandDef>& Commands();
@@ -46,8 +59,6 @@ inline constexpr std::string_view kSearchToolbar = "写真検索";
 
 // The commands of the view modes.
 std::string_view ViewModeCommand(ViewMode mode);
-// The mode a view-mode command chooses; false for another key.
-bool ViewModeOf(std::string_view key, ViewMode& mode);
 
 enum class SelectedNode { kNone, kRoot, kFolder };
 

@@ -346,7 +346,7 @@ const std::map<std::string_view, frmMain::CommandHandler, std::less<>>& frmMain:
       {"IDM_DAIHYO", [](frmMain& w) { w.SetRepresentativeOnly(w.Command("IDM_DAIHYO")->isChecked()); }},
       {"IDM_KANRI", [](frmMain& w) { w.SetAttributePane(w.Command("IDM_KANRI")->isChecked()); }},
       {"IDM_EDIT_LIST", [](frmMain& w) { w.ShowOptions(kColumnTab); }},
-      {"IDM_OPTION", [](frmMain& w) { w.ShowOptions(1); }},
+      {"IDM_OPTION", [](frmMain& w) { w.ShowOptions(kGeneralTab); }},
       {"IDM_XMLCHECK", [](frmMain& w) { w.StartChecker(); }},
       {"IDM_CONTENTS", [](frmMain& w) { w.ShowHelpContents(); }},
       {"IDM_DEMO", [](frmMain& w) { w.RunDemo(); }},
@@ -758,33 +758,21 @@ void frmMain::TakeSelectionFromView() {
   UpdateCommandStates();
 }
 
-void frmMain::Move(int index) {
+void frmMain::Move(PhotoStep step) {
   int count = static_cast<int>(photoModel_->Photos().size());
   if (count == 0) return;
-  int firstSelected = selection_.empty() ? 0 : photoModel_->RowOf(selection_.front()) + 1;
-  int target = 1;
-  if (!selection_.empty()) {
-    switch (index) {
-      case 0: target = firstSelected; break;
-      case 1: target = 1; break;
-      case 2: target = firstSelected - 1; break;
-      case 3: target = firstSelected + 1; break;
-      case 4: target = count; break;
-      default: return;
-    }
-  }
-  target = std::clamp(target, 1, count);
-  selection_ = {photoModel_->Photos()[static_cast<std::size_t>(target - 1)].picinfoId};
+  int firstSelected = selection_.empty() ? -1 : photoModel_->RowOf(selection_.front());
+  int target = StepTarget(step, !selection_.empty(), firstSelected, count);
+  selection_ = {photoModel_->Photos()[static_cast<std::size_t>(target)].picinfoId};
   SelectRows(selection_);
   UpdateAttributePane();
   UpdateCommandStates();
 }
 
-void frmMain::MoveFolder(int index) {
+void frmMain::MoveFolder(FolderStep step) {
   if (showMode_ != ShowMode::kFolderList || !delivery_.IsOpen()) return;
-  QModelIndex target = index == 3 ? treeModel_->NextFolder(CurrentNode())
-                       : index == 2 ? treeModel_->PreviousFolder(CurrentNode())
-                                    : QModelIndex();
+  QModelIndex target = step == FolderStep::kNext ? treeModel_->NextFolder(CurrentNode())
+                                                 : treeModel_->PreviousFolder(CurrentNode());
   if (!target.isValid()) return;
   tvwFolder_->scrollTo(target);
   SelectNode(target);

@@ -16,6 +16,7 @@
 #include "viewer/db/open_delivery.h"
 #include "viewer/ui/main/commands.h"
 #include "viewer/ui/shared/list_columns.h"
+#include "viewer/ui/shared/navigation.h"
 #include "viewer/ui/thumbs/thumbnail_grid.h"
 
 class QAbstractItemView;
@@ -87,10 +88,9 @@ class frmMain : public QMainWindow {
   void SelectNode(const QModelIndex& index);
   // Sorts the shown photographs by a column of the detail list, as a click on its header.
   void SortByColumn(int column);
-  // Chooses a photograph of the photo list (0 first selected, 1 first, 2 previous, 3 next,
-  // 4 last) or a folder (3 next, 2 previous), for the photo window.
-  void Move(int index);
-  void MoveFolder(int index);
+  // Steps through the photographs shown or the folders of the tree, for the photo window.
+  void Move(PhotoStep step);
+  void MoveFolder(FolderStep step);
 
   QTreeView* FolderTree() const { return tvwFolder_; }
   QTreeView* DetailList() const { return lvwDetails_; }

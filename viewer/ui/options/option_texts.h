@@ -15,7 +15,9 @@ inline constexpr std::string_view kOkCaption = "OK";
 inline constexpr std::string_view kCancelCaption = "キャンセル";
 // The blanks belong to the captions.
 inline constexpr std::array<std::string_view, 4> kOptionTabCaptions{" 全般 ", " 写真一覧 ", " 写真検索 ", "項目フォント"};
-inline constexpr int kColumnTab = 2;  // 1-based, as ShowTab takes it
+// The tabs as ShowTab takes them, 1-based.
+inline constexpr int kGeneralTab = 1;
+inline constexpr int kColumnTab = 2;
 
 // General tab.
 inline constexpr std::string_view kDisplayFrame = "表示";

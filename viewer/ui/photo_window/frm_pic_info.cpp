@@ -356,12 +356,8 @@ void frmPicInfo::UpdateNavigation() {
   int row = first == photoList_.end() ? -1 : static_cast<int>(first - photoList_.begin());
   NavigationState state =
       NavigationFor(row, static_cast<int>(selection_.size()), static_cast<int>(photoList_.size()), folderListMode_);
-  Command("IDM_MOVE_FIRST")->setEnabled(state.first);
-  Command("IDM_MOVE_PREVIOUS")->setEnabled(state.previous);
-  Command("IDM_MOVE_NEXT")->setEnabled(state.next);
-  Command("IDM_MOVE_LAST")->setEnabled(state.last);
-  Command("IDM_FMOVE_PREVIOUS")->setEnabled(state.previousFolder);
-  Command("IDM_FMOVE_NEXT")->setEnabled(state.nextFolder);
+  for (const PicInfoCommand& command : PicInfoCommands())
+    if (std::optional<bool> enabled = NavigationAllows(command.rule, state)) Command(command.key)->setEnabled(*enabled);
 }
 
 void frmPicInfo::UpdateTabs() {
@@ -382,9 +378,8 @@ void frmPicInfo::UpdateTabs() {
 }
 
 void frmPicInfo::SetPictureCommandsEnabled(bool enabled) {
-  for (std::string_view key : {"IDM_ZOOM_UP", "IDM_ZOOM_DOWN", "IDM_MOUSESCROLL", "IDM_PICVIEW", "IDM_COPY",
-                               "IDM_PICROTATE_L", "IDM_PICROTATE_R"})
-    Command(key)->setEnabled(enabled);
+  for (const PicInfoCommand& command : PicInfoCommands())
+    if (command.rule == PicInfoRule::kOnePhoto) Command(command.key)->setEnabled(enabled);
 }
 
 void frmPicInfo::ShowActiveTab() {
@@ -442,12 +437,12 @@ void frmPicInfo::WaitForPicture() {
 
 const std::map<std::string_view, frmPicInfo::CommandHandler, std::less<>>& frmPicInfo::CommandHandlers() {
   static const std::map<std::string_view, CommandHandler, std::less<>> handlers{
-      {"IDM_FMOVE_PREVIOUS", [](frmPicInfo& w) { w.MoveFolder(2); }},
-      {"IDM_MOVE_FIRST", [](frmPicInfo& w) { w.Move(1); }},
-      {"IDM_MOVE_PREVIOUS", [](frmPicInfo& w) { w.Move(2); }},
-      {"IDM_MOVE_NEXT", [](frmPicInfo& w) { w.Move(3); }},
-      {"IDM_MOVE_LAST", [](frmPicInfo& w) { w.Move(4); }},
-      {"IDM_FMOVE_NEXT", [](frmPicInfo& w) { w.MoveFolder(3); }},
+      {"IDM_FMOVE_PREVIOUS", [](frmPicInfo& w) { w.MoveFolder(FolderStep::kPrevious); }},
+      {"IDM_MOVE_FIRST", [](frmPicInfo& w) { w.Move(PhotoStep::kFirst); }},
+      {"IDM_MOVE_PREVIOUS", [](frmPicInfo& w) { w.Move(PhotoStep::kPrevious); }},
+      {"IDM_MOVE_NEXT", [](frmPicInfo& w) { w.Move(PhotoStep::kNext); }},
+      {"IDM_MOVE_LAST", [](frmPicInfo& w) { w.Move(PhotoStep::kLast); }},
+      {"IDM_FMOVE_NEXT", [](frmPicInfo& w) { w.MoveFolder(FolderStep::kNext); }},
       {"IDM_ZOOM_UP", [](frmPicInfo& w) { w.Zoom(true); }},
       {"IDM_ZOOM_DOWN", [](frmPicInfo& w) { w.Zoom(false); }},
       {"IDM_PICVIEW", [](frmPicInfo& w) { w.SetFitMode(w.Command("IDM_PICVIEW")->isChecked()); }},
@@ -467,14 +462,14 @@ void frmPicInfo::RunCommand(std::string_view key) {
   if (handler != CommandHandlers().end()) handler->second(*this);
 }
 
-void frmPicInfo::Move(int index) {
+void frmPicInfo::Move(PhotoStep step) {
   SaveLayout(false);
-  emit MoveRequested(index);
+  emit MoveRequested(step);
 }
 
-void frmPicInfo::MoveFolder(int index) {
+void frmPicInfo::MoveFolder(FolderStep step) {
   SaveLayout(false);
-  emit MoveFolderRequested(index);
+  emit MoveFolderRequested(step);
 }
 
 void frmPicInfo::Zoom(bool in) {

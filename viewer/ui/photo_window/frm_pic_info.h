@@ -15,6 +15,7 @@
 #include "viewer/db/photo_record.h"
 #include "viewer/ui/photo_window/pic_info_rows.h"
 #include "viewer/ui/photo_window/picture_loader.h"
+#include "viewer/ui/shared/navigation.h"
 
 class QAction;
 class QButtonGroup;
@@ -71,10 +72,8 @@ class frmPicInfo : public QMainWindow {
   void WaitForPicture();
 
  signals:
-  // 1 first, 2 previous, 3 next, 4 last photograph.
-  void MoveRequested(int index);
-  // 2 previous, 3 next folder.
-  void MoveFolderRequested(int index);
+  void MoveRequested(PhotoStep step);
+  void MoveFolderRequested(FolderStep step);
   void PhotoCheck(int picinfoId, int viewflag);
 
  protected:
@@ -86,8 +85,8 @@ class frmPicInfo : public QMainWindow {
   void BuildCommands();
   void BuildLayout();
   void RunCommand(std::string_view key);
-  void Move(int index);
-  void MoveFolder(int index);
+  void Move(PhotoStep step);
+  void MoveFolder(FolderStep step);
   void Zoom(bool in);
   void SetFitMode(bool on);
   void Rotate(int quarterTurns);

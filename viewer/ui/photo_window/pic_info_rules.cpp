@@ -10,25 +10,31 @@
 namespace rv::viewer {
 
 const std::vector<PicInfoCommand>& PicInfoCommands() {
+  using enum PicInfoRule;
   static const std::vector<PicInfoCommand> commands{
-      {"IDM_FMOVE_PREVIOUS", "前のフォルダ(&B)", "前のフォルダへ移動"},
-      {"IDM_MOVE_FIRST", "先頭(&F)", "先頭へ移動"},
-      {"IDM_MOVE_PREVIOUS", "前へ(&P)", "前へ移動"},
-      {"IDM_MOVE_NEXT", "次へ(&N)", "次へ移動"},
-      {"IDM_MOVE_LAST", "最後(&L)", "最後へ移動"},
-      {"IDM_FMOVE_NEXT", "次のフォルダ(&C)", "次のフォルダへ移動"},
-      {"IDM_ZOOM_UP", "拡大(&U)", "写真を拡大"},
-      {"IDM_ZOOM_DOWN", "縮小(&D)", "写真を縮小"},
-      {"IDM_PICVIEW", "写真全体表示", "写真を常に全体表示させます", true},
-      {"IDM_MOUSESCROLL", "ドラッグ移動(&D)", "写真をドラッグで移動します", true},
-      {"IDM_PICROTATE_L", "写真左90度回転(&L)", "表示されている写真を左に90度回転します"},
-      {"IDM_PICROTATE_R", "写真右90度回転(&R)", "表示されている写真を右に90度回転します"},
-      {"IDM_COPY", "コピー(&C)", ""},
-      {"IDM_CLOSE", "閉じる(&C)", ""},
-      {"IDM_EXPAND", "全て展開(&E)", "全ての項目を展開します", false, true},
-      {"IDM_COLLAPSE", "全て省略(&C)", "全ての項目を閉じます", false, true},
+      {"IDM_FMOVE_PREVIOUS", "前のフォルダ(&B)", "前のフォルダへ移動", kPreviousFolder},
+      {"IDM_MOVE_FIRST", "先頭(&F)", "先頭へ移動", kFirst},
+      {"IDM_MOVE_PREVIOUS", "前へ(&P)", "前へ移動", kPrevious},
+      {"IDM_MOVE_NEXT", "次へ(&N)", "次へ移動", kNext},
+      {"IDM_MOVE_LAST", "最後(&L)", "最後へ移動", kLast},
+      {"IDM_FMOVE_NEXT", "次のフォルダ(&C)", "次のフォルダへ移動", kNextFolder},
+      {"IDM_ZOOM_UP", "拡大(&U)", "写真を拡大", kOnePhoto},
+      {"IDM_ZOOM_DOWN", "縮小(&D)", "写真を縮小", kOnePhoto},
+      {"IDM_PICVIEW", "写真全体表示", "写真を常に全体表示させます", kOnePhoto, true},
+      {"IDM_MOUSESCROLL", "ドラッグ移動(&D)", "写真をドラッグで移動します", kOnePhoto, true},
+      {"IDM_PICROTATE_L", "写真左90度回転(&L)", "表示されている写真を左に90度回転します", kOnePhoto},
+      {"IDM_PICROTATE_R", "写真右90度回転(&R)", "表示されている写真を右に90度回転します", kOnePhoto},
+      {"IDM_COPY", "コピー(&C)", "", kOnePhoto},
+      {"IDM_CLOSE", "閉じる(&C)", "", kAlways},
+      {"IDM_EXPAND", "全て展開(&E)", "全ての項目を展開します", kAlways, false, true},
+      {"IDM_COLLAPSE", "全て省略(&C)", "全ての項目を閉じます", kAlways, false, true},
   };
   return commands;
+}
+
+const std::vector<std::string_view>& PicInfoInertCommands() {
+  static const std::vector<std::string_view> inert;
+  return inert;
 }
 
 NavigationState NavigationFor(int selectedRow, int selectionSize, int listSize, bool folderListMode) {
@@ -38,6 +44,20 @@ NavigationState NavigationFor(int selectedRow, int selectionSize, int listSize, 
   state.first = state.previous = selectedRow > 0;
   state.next = state.last = selectedRow < listSize - 1;
   return state;
+}
+
+std::optional<bool> NavigationAllows(PicInfoRule rule, const NavigationState& state) {
+  switch (rule) {
+    case PicInfoRule::kFirst: return state.first;
+    case PicInfoRule::kPrevious: return state.previous;
+    case PicInfoRule::kNext: return state.next;
+    case PicInfoRule::kLast: return state.last;
+    case PicInfoRule::kPreviousFolder: return state.previousFolder;
+    case PicInfoRule::kNextFolder: return state.nextFolder;
+    case PicInfoRule::kAlways:
+    case PicInfoRule::kOnePhoto: break;
+  }
+  return std::nullopt;
 }
 
 std::string DrawingTabKey(int n) { return "dra" + std::to_string(n); }

@@ -6,21 +6,33 @@
 #include <QRect>
 #include <QSizeF>
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace rv::viewer {
 
+// When a command of the photo window is enabled.
+enum class PicInfoRule {
+  kAlways,
+  kOnePhoto,  // exactly one photograph is selected and shown: the picture's own commands
+  // The navigation: a step that leads somewhere.
+  kFirst, kPrevious, kNext, kLast, kPreviousFolder, kNextFolder,
+};
+
 // The commands of the left toolbar and the grid toolbar, in their order.
 struct PicInfoCommand {
   std::string_view key;
   std::string_view caption;
   std::string_view tooltip;
+  PicInfoRule rule = PicInfoRule::kAlways;
   bool checkable = false;
   bool gridToolbar = false;
 };
 const std::vector<PicInfoCommand>& PicInfoCommands();
+// The commands of the table that run nothing on purpose (none: every one has a handler).
+const std::vector<std::string_view>& PicInfoInertCommands();
 
 // Which navigation commands are enabled. selectedRow is the list row of the first selected
 // photograph (-1 when none is in the list).
@@ -29,6 +41,8 @@ struct NavigationState {
   bool previousFolder = false, nextFolder = false;
 };
 NavigationState NavigationFor(int selectedRow, int selectionSize, int listSize, bool folderListMode);
+// Whether a navigation rule lets its command be used; nothing for a rule of another kind.
+std::optional<bool> NavigationAllows(PicInfoRule rule, const NavigationState& state);
 
 // Tab n + 1 shows drawing n (1-based): its key, and its caption with the digit as access key.
 std::string DrawingTabKey(int n);
