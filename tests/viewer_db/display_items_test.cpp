@@ -80,6 +80,54 @@ TEST_F(DisplayItems, ASortThatFailsHalfWayLeavesNoPhotographMarked) {
   EXPECT_EQ(Ids(ReadSortedPhotos(db_, {1, 3}, kFileNameItem, false, format_)), (std::vector<int>{1, 3}));
 }
 
+// The sort a second connection runs beside the window's gives the order of the window's own
+// sort for every item both ways: NULLs, numbers beside texts, ties broken by the id, the
+// folder order of the joined items (whose direction turns only the order within a folder).
+TEST_F(DisplayItems, SortingByIdsOnAReadOnlyConnectionGivesTheSameOrder) {
+  struct Row {
+    int id;
+    const char* file;  // nullptr: NULL
+    const char* title;
+    int folder, viewNo;
+  };
+  for (Row row : {Row{4, "P1.JPG", nullptr, 5, 2}, Row{5, nullptr, "10", 5, 1}, Row{6, "p0.jpg", "9", 7, 9},
+                  Row{7, "P1.JPG", "あ", 6, 1}, Row{8, "", "", 7, 1}}) {
+    sql::Statement insert = db_.Prepare(
+        "INSERT INTO tPicInfo (picinfoid, PicFileName, PicFileTitle, FolderID, ViewNo, PicFileOrg) "
+        "VALUES (?, ?, ?, ?, ?, ?);");
+    insert.Bind(1, row.id);
+    row.file ? insert.Bind(2, row.file) : insert.BindNull(2);
+    row.title ? insert.Bind(3, row.title) : insert.BindNull(3);
+    insert.Bind(4, row.folder).Bind(5, row.viewNo).Bind(6, 100 - row.id);
+    ASSERT_TRUE(insert.Run()) << db_.ErrorMessage();
+  }
+  // Numbers beside texts in one column.
+  Run("UPDATE tPicInfo SET PicFileTitle = 10 WHERE picinfoid = 5;");
+  std::string path = db_.Path();
+  db_.Close();
+  ASSERT_EQ(OpenWorkDatabase(db_, path, sql::OpenMode::kShared), sql::Result::kOk);
+  sql::Database reader;
+  ASSERT_EQ(reader.Open(path, sql::OpenMode::kReadOnly), sql::Result::kOk);
+
+  const std::vector<int> shown{8, 1, 6, 3, 5, 2, 7, 4, 99};  // 99: no such photograph
+  for (bool original : {false, true}) {
+    PhotoRowFormat format{{kFileNameItem}, original};
+    for (int item = 0; item < kDisplayItemCount; ++item) {
+      for (bool descending : {false, true}) {
+        std::vector<int> expected = Ids(ReadSortedPhotos(db_, shown, item, descending, format));
+        ASSERT_EQ(expected.size(), 8u) << item;
+        EXPECT_EQ(SortPhotoIds(reader, shown, item, descending, format), expected)
+            << "item " << item << (descending ? " descending" : "") << (original ? " original names" : "");
+      }
+    }
+  }
+  // A second sort on the same connection starts from its own ids only.
+  EXPECT_EQ(SortPhotoIds(reader, {3, 1}, kFileNameItem, false, format_), (std::vector<int>{1, 3}));
+  EXPECT_TRUE(SortPhotoIds(reader, {}, kFileNameItem, false, format_).empty());
+  EXPECT_TRUE(SortPhotoIds(reader, shown, 25, false, format_).empty());
+  EXPECT_EQ(MarkedRows(), 0);
+}
+
 TEST_F(DisplayItems, WorksNameFallsBackWhenTheDeliveryNamesNone) {
   EXPECT_EQ(ReadWorksName(db_), kDefaultWorksName);
   Run("INSERT INTO tManageInfo (ID, KojiName) VALUES (1, '');");

@@ -406,6 +406,49 @@ class MainWindowTest : public QObject {
     QCOMPARE(db::CountRows(database, "tPicInfo", "pickout <> 0"), 0);
   }
 
+  void aLongListSortsOnAWorkerAndASortOutrunByANewListIsDropped() {
+    Open();
+    window_->SetSortOffThreadFrom(1);  // every list counts as long here
+    window_->SelectNode(Leaf(0));
+    window_->Command("IDM_VIEW_DETAIL")->trigger();
+    PhotoListModel* photos = window_->PhotoModel();
+    QString inFolder = Column(*photos, 0);
+    window_->SortByColumn(0);
+    window_->Sorter()->Wait();
+    QCOMPARE(Column(*photos, 0), inFolder);  // ascending: the folder's order
+    window_->SortByColumn(0);
+    // The window went on; the list changes once the worker's result is taken in.
+    QVERIFY(window_->Sorter()->Pending());
+    QCOMPARE(Column(*photos, 0), inFolder);
+    window_->Sorter()->Wait();
+    QCOMPARE(Column(*photos, 0), QStringLiteral("P0000010.JPG P0000007.JPG P0000004.JPG P0000001.JPG"));
+    QCOMPARE(window_->DetailList()->header()->sortIndicatorOrder(), Qt::DescendingOrder);
+    QCOMPARE(window_->DetailList()->selectionModel()->selectedRows().front().row(), 3);
+    QCOMPARE(window_->Selection(), std::vector<int>{photos->Photos()[3].picinfoId});
+
+    // Another folder's list replaces the one being sorted: the old sort is never applied.
+    window_->SortByColumn(0);
+    QVERIFY(window_->Sorter()->Pending());
+    window_->SelectNode(Leaf(1));
+    QVERIFY(!window_->Sorter()->Pending());
+    QString other = Column(*photos, 0);
+    window_->Sorter()->Wait();
+    QCOMPARE(Column(*photos, 0), other);
+    QCOMPARE(db::CountRows(window_->Delivery().Database(), "tPicInfo", "pickout <> 0"), 0);
+
+    // Closing the delivery waits for no result and leaves none to come.
+    window_->SelectNode(Leaf(0));
+    window_->SortByColumn(0);
+    {
+      ModalAnswers answers;
+      answers.Box(QMessageBox::Yes);
+      QVERIFY(window_->CloseDeliveryCommand());
+    }
+    QVERIFY(!window_->Sorter()->Pending());
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(photos->rowCount(), 0);
+  }
+
   void representativeFilterRebuildsTheTree() {
     Open([](sql::Database& database, detection::VersionCodes& codes) {
       QCOMPARE(database.Exec("UPDATE tPicInfo SET KeyFlags = '1' WHERE PicFileName IN ('P0000001.JPG', 'P0000004.JPG');"),

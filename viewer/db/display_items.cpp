@@ -164,13 +164,23 @@ std::vector<PhotoRow> ReadPhotos(sql::Database& database, const std::vector<int>
   return photos;
 }
 
-std::vector<PhotoRow> ReadSortedPhotos(sql::Database& database, const std::vector<int>& picinfoIds,
-                                       int item, bool descending, const PhotoRowFormat& format) {
-  if (picinfoIds.empty() || !IsDisplayItem(item)) return {};
-  // The field comes from the item table, never from text the user or a delivery gave.
+namespace {
+
+// The ORDER BY terms of a sort by item, ties broken by the id. The field comes from the item
+// table, never from text the user or a delivery gave.
+std::string SortOrder(int item, bool descending, const PhotoRowFormat& format) {
   std::string_view field = DisplayItems()[static_cast<std::size_t>(item)].field;
   std::string order = field.empty() ? "FolderID, ViewNo" : "[" + std::string(field) + "]";
   if (item == kFileNameItem && format.originalFileNames) order = "[PicFileOrg]";
+  return order + (descending ? " DESC" : "") + ", picinfoid";
+}
+
+}  // namespace
+
+std::vector<PhotoRow> ReadSortedPhotos(sql::Database& database, const std::vector<int>& picinfoIds,
+                                       int item, bool descending, const PhotoRowFormat& format) {
+  if (picinfoIds.empty() || !IsDisplayItem(item)) return {};
+  std::string order = SortOrder(item, descending, format);
   // The marks live only inside this unit of work, which is always undone: whatever fails,
   // no photograph stays marked for the next sort.
   sql::Transaction marking(database);
@@ -182,12 +192,41 @@ std::vector<PhotoRow> ReadSortedPhotos(sql::Database& database, const std::vecto
     if (!mark.Run()) return {};
     mark.Reset();
   }
-  sql::Statement rows = database.Prepare("SELECT * FROM tPicInfo WHERE pickout <> 0 ORDER BY " +
-                                         order + (descending ? " DESC" : "") + ", picinfoid;");
+  sql::Statement rows = database.Prepare("SELECT * FROM tPicInfo WHERE pickout <> 0 ORDER BY " + order + ";");
   std::vector<PhotoRow> photos = ReadAll(database, rows, format);
   rows.Reset();
   marking.Rollback();
   return photos;
+}
+
+std::vector<int> SortPhotoIds(sql::Database& database, const std::vector<int>& picinfoIds, int item,
+                              bool descending, const PhotoRowFormat& format) {
+  if (picinfoIds.empty() || !IsDisplayItem(item)) return {};
+  // The temporary table lives in the connection's own scratch store: filling it locks nothing
+  // of the file, and the file is read only while the one query below runs.
+  if (database.Exec("CREATE TEMP TABLE IF NOT EXISTS sort_ids (picinfoid INTEGER PRIMARY KEY);"
+                    "DELETE FROM temp.sort_ids;") != sql::Result::kOk)
+    return {};
+  {
+    sql::Transaction filling(database);
+    if (!filling.IsActive()) return {};
+    sql::Statement add = database.Prepare("INSERT OR IGNORE INTO temp.sort_ids (picinfoid) VALUES (?);");
+    for (int id : picinfoIds) {
+      add.Bind(1, id);
+      if (!add.Run()) return {};
+      add.Reset();
+    }
+    if (filling.Commit() != sql::Result::kOk) return {};
+  }
+  sql::Statement rows = database.Prepare(
+      "SELECT picinfoid FROM tPicInfo WHERE picinfoid IN (SELECT picinfoid FROM temp.sort_ids) ORDER BY " +
+      SortOrder(item, descending, format) + ";");
+  std::vector<int> ids;
+  ids.reserve(picinfoIds.size());
+  sql::Result step;
+  while ((step = rows.Step()) == sql::Result::kRow) ids.push_back(static_cast<int>(rows.Int(0)));
+  if (step != sql::Result::kDone) ids.clear();
+  return ids;
 }
 
 }  // namespace rv::db

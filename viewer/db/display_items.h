@@ -85,4 +85,11 @@ std::vector<PhotoRow> ReadPhotos(sql::Database& database, const std::vector<int>
 std::vector<PhotoRow> ReadSortedPhotos(sql::Database& database, const std::vector<int>& picinfoIds,
                                        int item, bool descending, const PhotoRowFormat& format);
 
+// The ids of picinfoIds in the order ReadSortedPhotos gives their photographs, found without
+// writing to the file: the ids go into a table of the connection's own. So a second
+// connection, even a read-only one, sorts on another thread while the window's connection
+// reads and writes the file. Empty when the sort fails.
+std::vector<int> SortPhotoIds(sql::Database& database, const std::vector<int>& picinfoIds, int item,
+                              bool descending, const PhotoRowFormat& format);
+
 }  // namespace rv::db

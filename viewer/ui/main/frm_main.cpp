@@ -43,6 +43,7 @@
 #include "viewer/ui/import_wizard/xml_import.h"
 #include "viewer/ui/info/info_windows.h"
 #include "viewer/ui/main/main_texts.h"
+#include "viewer/ui/main/photo_sorter.h"
 #include "viewer/ui/marks/check_data_commands.h"
 #include "viewer/ui/models/attribute_model.h"
 #include "viewer/ui/models/folder_item_delegate.h"
@@ -110,6 +111,9 @@ frmMain::frmMain(std::string programFolder, QWidget* parent)
   photoTitles_ = new PhotoTitles(this);
   photoTitles_->setSourceModel(photoModel_);
   attributeModel_ = new AttributeModel(this);
+  sorter_ = new PhotoSorter(this);
+  // A new list, new columns or a closed delivery drop a sort under way.
+  connect(photoModel_, &QAbstractItemModel::modelReset, sorter_, &PhotoSorter::Cancel);
   tmrSelChk_ = new QTimer(this);
   tmrSelChk_->setObjectName(QStringLiteral("tmrSelChk"));
   tmrSelChk_->setSingleShot(true);
@@ -141,6 +145,7 @@ frmMain::frmMain(std::string programFolder, QWidget* parent)
 frmMain::~frmMain() {
   // The workers stop before the delivery's work folder goes with delivery_.
   vfaThumbnail_->Stop();
+  sorter_->Stop();
 }
 
 // ---------------------------------------------------------------------------------------
@@ -474,6 +479,7 @@ void frmMain::CloseDelivery() {
   }
   // No worker reads or writes the work folder once it is being deleted.
   vfaThumbnail_->Stop();
+  sorter_->Stop();
   vfaThumbnail_->SetWorkFolder({});
   delivery_.Close();
   representativeOnly_ = false;
@@ -654,12 +660,6 @@ void frmMain::ShowFirstPhotoSelected() {
   UpdateCommandStates();
 }
 
-db::PhotoRowFormat frmMain::RowFormat() const {
-  std::vector<int> items;
-  for (const ListColumn& column : columns_) items.push_back(column.item);
-  return db::RowFormatFor(delivery_.Codes(), items);
-}
-
 void frmMain::ShowFolderPhotos(int folderId) {
   if (folderId == kRootFolderId) {
     photoModel_->SetPhotos({});
@@ -676,10 +676,6 @@ void frmMain::ShowSearchPage(const std::vector<int>& picinfoIds) {
   photoModel_->SetPhotos(db::ReadPhotos(delivery_.Database(), picinfoIds, RowFormat()));
   lvwDetails_->header()->setSortIndicatorShown(false);
   ShowFirstPhotoSelected();
-}
-
-std::string_view frmMain::ColumnPrefix() const {
-  return showMode_ == ShowMode::kSearch ? kSearchColumns : kFolderListColumns;
 }
 
 void frmMain::RebuildColumns() {
@@ -702,16 +698,26 @@ void frmMain::SaveColumns() {
 
 void frmMain::SortByColumn(int column) {
   if (!delivery_.IsOpen() || photoModel_->Photos().empty()) return;
-  if (column < 0 || column >= static_cast<int>(columns_.size())) return;
-  auto key = std::make_pair(static_cast<int>(showMode_), column);
-  auto known = descending_.find(key);
-  bool descending = known != descending_.end() && !known->second;
-  std::vector<db::PhotoRow> sorted =
-      db::ReadSortedPhotos(delivery_.Database(), photoModel_->PicinfoIds(), columns_[static_cast<std::size_t>(column)].item,
-                           descending, RowFormat());
-  if (sorted.empty()) return;  // the sort failed: the list stays as it was
-  descending_[key] = descending;
-  photoModel_->SetPhotos(std::move(sorted));
+  std::optional<SortChoice> sort = SortFor(column);
+  if (!sort) return;
+  if (photoModel_->Photos().size() < sortOffThreadFrom_) {
+    std::vector<db::PhotoRow> sorted =
+        db::ReadSortedPhotos(delivery_.Database(), photoModel_->PicinfoIds(), sort->item, sort->descending, RowFormat());
+    if (sorted.empty()) return;  // the sort failed: the list stays as it was
+    photoModel_->SetPhotos(std::move(sorted));
+    ShowSorted(column, sort->descending);
+    return;
+  }
+  // A long list sorts on a worker while the window goes on; the list it was asked for is
+  // reordered when the result comes, unless it was replaced (which drops the sort) first.
+  sorter_->Start({delivery_.Database().Path(), photoModel_->PicinfoIds(), sort->item, sort->descending, RowFormat()},
+                 [this, column, descending = sort->descending](const std::vector<int>& sorted) {
+                   if (!sorted.empty() && photoModel_->Reorder(sorted)) ShowSorted(column, descending);
+                 });
+}
+
+void frmMain::ShowSorted(int column, bool descending) {
+  Sorted(column, descending);
   lvwDetails_->header()->setSortIndicatorShown(true);
   lvwDetails_->header()->setSortIndicator(column, descending ? Qt::DescendingOrder : Qt::AscendingOrder);
   SelectRows(selection_);
@@ -759,11 +765,7 @@ void frmMain::TakeSelectionFromView() {
 }
 
 void frmMain::Move(PhotoStep step) {
-  int count = static_cast<int>(photoModel_->Photos().size());
-  if (count == 0) return;
-  int firstSelected = selection_.empty() ? -1 : photoModel_->RowOf(selection_.front());
-  int target = StepTarget(step, !selection_.empty(), firstSelected, count);
-  selection_ = {photoModel_->Photos()[static_cast<std::size_t>(target)].picinfoId};
+  if (!StepSelection(step, photoModel_->Photos())) return;
   SelectRows(selection_);
   UpdateAttributePane();
   UpdateCommandStates();
@@ -846,19 +848,19 @@ void frmMain::ViewCheckCommand() {
     // representative-only filter hides.
     if (!node.isValid() || !node.parent().isValid()) return;
     int folderId = node.data(FolderTreeModel::kFolderIdRole).toInt();
-    int next = db::NextCheckState(db::FolderCheckState(delivery_.Database(), folderId, representativeOnly_));
-    if (!db::WriteFolderViewflag(delivery_.Database(), folderId, next)) return;
+    std::optional<int> next = CheckFolder(folderId);
+    if (!next) return;
     treeModel_->RollUpFrom(delivery_.Database(), folderId);
-    photoModel_->SetAllViewflags(next);
+    photoModel_->SetAllViewflags(*next);
     UpdateAttributePane();
   } else if (!selection_.empty()) {
     // Only the first selected photograph changes.
     int row = photoModel_->RowOf(selection_.front());
     if (row < 0) return;
     const db::PhotoRow& photo = photoModel_->Photos()[static_cast<std::size_t>(row)];
-    int next = db::NextCheckState(photo.viewflag);
-    if (!db::WriteViewflag(delivery_.Database(), photo.picinfoId, next)) return;
-    ShowPhotoCheck(photo.picinfoId, next);
+    std::optional<int> next = CheckPhoto(photo);
+    if (!next) return;
+    ShowPhotoCheck(photo.picinfoId, *next);
   }
   UpdatePhotoWindow(true);
 }
@@ -886,19 +888,11 @@ void frmMain::OpenCheckDataCommand() {
 }
 
 void frmMain::UpdateCommandStates() {
-  WindowState state;
-  state.deliveryOpen = delivery_.IsOpen();
-  state.showMode = showMode_;
   QModelIndex node = CurrentNode();
-  state.node = !node.isValid() ? SelectedNode::kNone : node.parent().isValid() ? SelectedNode::kFolder : SelectedNode::kRoot;
-  state.selectionEmpty = selection_.empty();
-  state.photoCode = delivery_.Codes().Photo;
-  state.designCode = delivery_.Codes().IndexD;
-  state.viewMode = viewMode_;
-  state.representativeOnly = representativeOnly_;
-  state.attributePane = attributePaneShown_;
+  SelectedNode selected =
+      !node.isValid() ? SelectedNode::kNone : node.parent().isValid() ? SelectedNode::kFolder : SelectedNode::kRoot;
   applyingStates_ = true;
-  for (const auto& [key, commandState] : CommandStates(state)) {
+  for (const auto& [key, commandState] : CommandStates(CommandState(selected, attributePaneShown_))) {
     QAction* action = Command(key);
     if (action == nullptr) continue;
     QSignalBlocker quiet(action);

@@ -1,7 +1,8 @@
 // The viewer's main window: the folder tree of the open delivery, the photographs of the
 // selected folder as a grid or a detail list, the attribute pane of the first selected
 // photograph, and the commands of the menus, toolbars and pop-ups (built from the command
-// table). It holds the one open delivery and hands it to the windows it opens.
+// table). It draws what its controller holds (the one open delivery, which it hands to the
+// windows it opens, the folder shown, the selection, the modes) and wires the widgets to it.
 #pragma once
 
 #include <QMainWindow>
@@ -15,6 +16,7 @@
 #include "viewer/db/display_items.h"
 #include "viewer/db/open_delivery.h"
 #include "viewer/ui/main/commands.h"
+#include "viewer/ui/main/main_controller.h"
 #include "viewer/ui/shared/list_columns.h"
 #include "viewer/ui/shared/navigation.h"
 #include "viewer/ui/thumbs/thumbnail_grid.h"
@@ -42,10 +44,11 @@ class frmPicInfo;
 class PictureLoader;
 struct LoadedPicture;
 class PhotoListModel;
+class PhotoSorter;
 class PhotoTitles;
 class SearchPanel;
 
-class frmMain : public QMainWindow {
+class frmMain : public QMainWindow, public MainController {
   Q_OBJECT
 
  public:
@@ -72,13 +75,8 @@ class frmMain : public QMainWindow {
   // The file that the first import reads without pages; used once.
   void SetStartupFile(std::string path) { startupFile_ = std::move(path); }
 
-  db::OpenDelivery& Delivery() { return delivery_; }
-  ShowMode CurrentShowMode() const { return showMode_; }
-  ViewMode CurrentViewMode() const { return viewMode_; }
   QAction* Command(std::string_view key) const;
   QString StatusText() const;
-  // The selection: picinfoids in selection order.
-  const std::vector<int>& Selection() const { return selection_; }
 
   // Opens a delivery (asking first when one is open); the command 提出データ読込み.
   void OpenDeliveryCommand();
@@ -86,8 +84,11 @@ class frmMain : public QMainWindow {
   bool CloseDeliveryCommand();
   // Selects a tree node as a click does.
   void SelectNode(const QModelIndex& index);
-  // Sorts the shown photographs by a column of the detail list, as a click on its header.
+  // Sorts the shown photographs by a column of the detail list, as a click on its header. A list
+  // of at least SortOffThreadFrom photographs sorts on a worker and is reordered when it is done.
   void SortByColumn(int column);
+  void SetSortOffThreadFrom(std::size_t photos) { sortOffThreadFrom_ = photos; }
+  PhotoSorter* Sorter() const { return sorter_; }
   // Steps through the photographs shown or the folders of the tree, for the photo window.
   void Move(PhotoStep step);
   void MoveFolder(FolderStep step);
@@ -152,10 +153,10 @@ class frmMain : public QMainWindow {
   void ShowFolderPhotos(int folderId);
   void ShowSearchPage(const std::vector<int>& picinfoIds);
   void ShowFirstPhotoSelected();
-  db::PhotoRowFormat RowFormat() const;
   void RebuildColumns();
   void SaveColumns();
-  std::string_view ColumnPrefix() const;
+  // The list has been sorted by column: the header and the selection follow.
+  void ShowSorted(int column, bool descending);
   void TakeSelectionFromView();
   QAbstractItemView* ActivePhotoView() const;
   void SelectRows(const std::vector<int>& picinfoIds);
@@ -178,21 +179,11 @@ class frmMain : public QMainWindow {
   Importer importer_;
   UrlOpener urlOpener_;
   std::string startupFile_;
-  db::OpenDelivery delivery_;
-
-  ShowMode showMode_ = ShowMode::kFolderList;
-  ViewMode viewMode_ = ViewMode::kThumbnails;
-  bool representativeOnly_ = false;
   bool attributePaneShown_ = true;
   bool attributePaneClicked_ = false;
   bool activated_ = false;
   bool collapsingAll_ = false;  // collapses made by 全て省略 select nothing on their own
   bool applyingStates_ = false;  // the command states are being set from the window's state
-  std::optional<int> currentFolder_;  // folder whose photographs are shown; kRootFolderId the root
-  std::vector<int> selection_;
-  std::vector<ListColumn> columns_;
-  // One direction per column position and show mode, kept while the window lives.
-  std::map<std::pair<int, int>, bool> descending_;
 
   std::map<std::string, QAction*, std::less<>> actions_;
   std::map<std::string, QToolBar*, std::less<>> toolbars_;
@@ -219,6 +210,8 @@ class frmMain : public QMainWindow {
   AttributeModel* attributeModel_ = nullptr;
   frmPicInfo* photoWindow_ = nullptr;
   PictureLoader* copyLoader_ = nullptr;  // reads the photograph コピー copies, off this thread
+  PhotoSorter* sorter_ = nullptr;
+  std::size_t sortOffThreadFrom_ = 2000;  // photographs; a shorter list sorts at once
 };
 
 }  // namespace rv::viewer

@@ -4,6 +4,8 @@
 #include <QIcon>
 #include <QStyle>
 
+#include <unordered_map>
+
 #include "widgets/text.h"
 
 namespace rv::viewer {
@@ -18,6 +20,29 @@ void PhotoListModel::SetPhotos(std::vector<db::PhotoRow> photos) {
   beginResetModel();
   photos_ = std::move(photos);
   endResetModel();
+}
+
+bool PhotoListModel::Reorder(const std::vector<int>& picinfoIds) {
+  if (picinfoIds.size() != photos_.size()) return false;
+  std::unordered_map<int, std::size_t> rowOf;
+  rowOf.reserve(photos_.size());
+  for (std::size_t row = 0; row < photos_.size(); ++row) rowOf.emplace(photos_[row].picinfoId, row);
+  std::vector<std::size_t> order;
+  order.reserve(picinfoIds.size());
+  std::vector<bool> taken(photos_.size(), false);
+  for (int id : picinfoIds) {
+    auto found = rowOf.find(id);
+    if (found == rowOf.end() || taken[found->second]) return false;
+    taken[found->second] = true;
+    order.push_back(found->second);
+  }
+  std::vector<db::PhotoRow> ordered;
+  ordered.reserve(photos_.size());
+  for (std::size_t row : order) ordered.push_back(std::move(photos_[row]));
+  beginResetModel();
+  photos_ = std::move(ordered);
+  endResetModel();
+  return true;
 }
 
 namespace {

@@ -34,6 +34,9 @@ class PhotoListModel : public QAbstractTableModel {
   const std::vector<ListColumn>& Columns() const { return columns_; }
   void SetPhotos(std::vector<db::PhotoRow> photos);
   const std::vector<db::PhotoRow>& Photos() const { return photos_; }
+  // Puts the photographs shown in the order of picinfoIds, which must name each of them once;
+  // false, and nothing changes, when it does not.
+  bool Reorder(const std::vector<int>& picinfoIds);
   // A photograph's viewing check changed: its state and the suffix of its file-name item
   // follow; nothing when it is not shown.
   void SetViewflag(int picinfoId, int viewflag);
