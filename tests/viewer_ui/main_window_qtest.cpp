@@ -30,6 +30,7 @@
 #include "viewer/import/reading_sequence.h"
 #include "viewer/ui/main/frm_main.h"
 #include "viewer/ui/main/main_texts.h"
+#include "viewer/ui/main/photo_sorter.h"
 #include "viewer/ui/main/viewer_app.h"
 #include "viewer/ui/models/folder_tree_model.h"
 #include "viewer/ui/models/photo_list_model.h"

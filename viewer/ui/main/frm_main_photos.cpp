@@ -17,7 +17,7 @@
 #include <utility>
 
 #include "viewer/db/display_items.h"
-#include "viewer/db/photo_folders.h"
+#include "viewer/db/photo_record.h"
 #include "viewer/db/queries.h"
 #include "viewer/ui/main/main_texts.h"
 #include "viewer/ui/main/photo_sorter.h"

@@ -11,6 +11,8 @@ namespace rv::viewer {
 std::vector<int> SortedIds(const SortRequest& request) {
   sql::Database database;
   if (database.Open(request.databasePath, sql::OpenMode::kReadOnly) != sql::Result::kOk) return {};
+  // The ids to sort are kept in memory, not in a scratch file.
+  if (database.Exec("PRAGMA temp_store = MEMORY;") != sql::Result::kOk) return {};
   return db::SortPhotoIds(database, request.picinfoIds, request.item, request.descending, request.format);
 }
 
