@@ -72,7 +72,9 @@ bool AskStopRun(QWidget* owner) {
 }  // namespace
 
 frmCheckWizard::frmCheckWizard(const QString& path, QWidget* parent)
-    : QWidget(parent, Qt::Window),
+    : QDialog(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                          Qt::WindowCloseButtonHint),
       prompts_(this),
       p_(BuildWizardPages()),
       cmdBack_(widgets::WizardButton("cmdBack", QStringLiteral("< 戻る(&B)"))),
@@ -97,7 +99,8 @@ frmCheckWizard::frmCheckWizard(const QString& path, QWidget* parent)
   ConnectPages();
   PutButtonsLastInTabOrder();
 
-  resize(widgets::TwipsToPixels(8670, 5025).expandedTo(sizeHint()));
+  // Fixed: the pages are laid out for this size, and a larger window only adds blank space.
+  setFixedSize(widgets::TwipsToPixels(8670, 5025).expandedTo(sizeHint()));
   widgets::PlaceCentred(*this, 3.0);
   p_.optStandard->setChecked(true);
   if (!path.isEmpty()) {
@@ -111,9 +114,11 @@ frmCheckWizard::frmCheckWizard(const QString& path, QWidget* parent)
 
 void frmCheckWizard::ConnectPages() {
   connect(cmdNext_, &QPushButton::clicked, this, [this] {
-    if (CurrentPage() == kSource)
+    if (CurrentPage() == kSource) {
+      if (!DetectPathInBox()) return;
       settings::WriteSetting(kAppKey, kCommon, kRecentImport,
                              DeliveryFolder(p_.txtPath->text()).toStdString());
+    }
     EnterPage(CurrentPage() + 1);
   });
   connect(cmdBack_, &QPushButton::clicked, this,
@@ -123,15 +128,17 @@ void frmCheckWizard::ConnectPages() {
   detectTyped_.setSingleShot(true);
   detectTyped_.setInterval(600);
   connect(&detectTyped_, &QTimer::timeout, this, [this] {
-    if (CurrentPage() == kSource && !p_.txtPath->text().isEmpty()) DetectionDisplay(p_.txtPath->text());
+    if (CurrentPage() == kSource && !p_.txtPath->text().isEmpty()) DetectPathInBox();
   });
   connect(p_.txtPath, &QLineEdit::returnPressed, this, [this] {
     detectTyped_.stop();
     DetectionDisplay(p_.txtPath->text());
   });
-  connect(p_.txtPath, &QLineEdit::textEdited, this, [this] { detectTyped_.start(); });
+  // Also a text set without typing (pasted, or by an assistive tool) is detected.
   connect(p_.txtPath, &QLineEdit::textChanged, this, [this](const QString& text) {
-    if (CurrentPage() == kSource) cmdNext_->setEnabled(!text.isEmpty());
+    if (CurrentPage() != kSource) return;
+    cmdNext_->setEnabled(!text.isEmpty());
+    if (text != detectedPath_) detectTyped_.start();
   });
   connect(p_.cmdSelect, &QPushButton::clicked, this, &frmCheckWizard::ChooseSource);
   connect(p_.optCustom, &QRadioButton::toggled, this, [this](bool custom) {
@@ -207,6 +214,7 @@ void frmCheckWizard::EnterPage(int page) {
 
 bool frmCheckWizard::DetectionDisplay(const QString& path) {
   for (QLabel* value : p_.values) value->clear();
+  detectedPath_.clear();
   try {
     std::string folder = DeliveryFolder(path).toStdString();
     bool exists = files::PathExists(folder);
@@ -224,12 +232,18 @@ bool frmCheckWizard::DetectionDisplay(const QString& path) {
     p_.values[2]->setText(Q(detected_.ContractName()));
     p_.values[3]->setText(Q(detected_.StartDate()));
     p_.values[4]->setText(Q(detected_.EndDate()));
+    detectedPath_ = path;
     return true;
   } catch (const std::exception& failure) {
     RaiseError({kUnexpectedFailure, failure.what(), "RVXMLCHK", "", 0});
     ReportPendingError();
     return false;
   }
+}
+
+bool frmCheckWizard::DetectPathInBox() {
+  detectTyped_.stop();
+  return p_.txtPath->text() == detectedPath_ || DetectionDisplay(p_.txtPath->text());
 }
 
 void frmCheckWizard::ChooseSource() {
@@ -243,8 +257,8 @@ void frmCheckWizard::ChooseSource() {
   chosen = chosen.section(QChar(0), 0, 0);
   if (chosen.isEmpty()) return;  // cancelled: what the user typed stays
   p_.txtPath->setText(chosen);
+  if (!DetectionDisplay(chosen)) return;
   QString folder = DeliveryFolder(chosen);
-  if (!DetectionDisplay(folder)) return;
   int c = detected_.Codes().IndexC;
   if (models::kBuildingPhotoConstructionCodes.Holds(c)) return;  // no management file on a disc
   CheckMediumLayout(folder);
@@ -270,6 +284,7 @@ bool frmCheckWizard::OnlyService() const {
 }
 
 void frmCheckWizard::RunSettings(bool management) {
+  if (!DetectPathInBox()) return;
   const detection::VersionCodes& codes = detected_.Codes();
   RunSettingsWindow(management ? ManagementSettingsWindow(codes.IndexC, codes.IndexD)
                                : PhotoSettingsWindow(codes.Photo),
@@ -412,7 +427,7 @@ void frmCheckWizard::keyPressEvent(QKeyEvent* event) {
         cmdNext_->click();
       return;
     default:
-      QWidget::keyPressEvent(event);
+      QWidget::keyPressEvent(event);  // not QDialog's: Esc and Enter are the wizard's own above
   }
 }
 

@@ -4,8 +4,8 @@
 // wizard_pages, their texts in detection_display and run_summary; this class wires them.
 #pragma once
 
+#include <QDialog>
 #include <QTimer>
-#include <QWidget>
 
 #include <memory>
 
@@ -21,7 +21,9 @@ class QPushButton;
 
 namespace rv::checkui {
 
-class frmCheckWizard : public QWidget {
+// A dialog to the accessibility layer, which then reads it as one; a window of its own with
+// a fixed size to the window manager.
+class frmCheckWizard : public QDialog {
   Q_OBJECT
 
  public:
@@ -47,6 +49,9 @@ class frmCheckWizard : public QWidget {
   void PutButtonsLastInTabOrder();
   void EnterPage(int page);
   bool DetectionDisplay(const QString& path);
+  // Detects the path in the box again when it is not the one shown in the frame, so that what
+  // follows (the next pages, the settings window) is chosen by the delivery in the box.
+  bool DetectPathInBox();
   void ChooseSource();
   void CheckMediumLayout(const QString& folder);
   void RunSettings(bool management);
@@ -60,6 +65,7 @@ class frmCheckWizard : public QWidget {
   bool OnlyService() const;
 
   detection::StandardVersion detected_;
+  QString detectedPath_;  // the path detected_ and the frame show; empty before a detection
   WizardPrompts prompts_;
   std::unique_ptr<check::DataCheck> facade_;
   std::unique_ptr<RunProgress> progress_;  // the sink of the run under way or last made

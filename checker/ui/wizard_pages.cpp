@@ -43,7 +43,14 @@ QWidget* BuildSourcePage(WizardPages& p) {
 
   p.fraXml = new QGroupBox(QStringLiteral("XML情報"));
   p.fraXml->setObjectName("fraXml");
-  auto* pairs = new QFormLayout(p.fraXml);
+  // The pairs lie on a plain widget inside the frame: a screen reader names an empty label
+  // placed straight in a frame after the frame's caption, and would read each value still
+  // undetected as "XML情報".
+  auto* pairsWidget = new QWidget;
+  auto* frame = new QVBoxLayout(p.fraXml);
+  frame->setContentsMargins(0, 0, 0, 0);
+  frame->addWidget(pairsWidget);
+  auto* pairs = new QFormLayout(pairsWidget);
   const QString captions[] = {QStringLiteral("適用基準:"), QStringLiteral("工事番号:"),
                               QStringLiteral("工事名称:"), QStringLiteral("工期開始日:"),
                               QStringLiteral("工期終了日:")};
@@ -154,18 +161,21 @@ QWidget* BuildSummaryPage(WizardPages& p) {
   detail->setBuddy(p.lblSummary);
   p.cmdIndexReport = WizardButton("cmdIndexReport", QStringLiteral("工事情報レポートの表示(&K)..."));
   p.cmdPhotoReport = WizardButton("cmdPhotoReport", QStringLiteral("写真情報レポートの表示(&P)..."));
-  // Wrapped, so that a long result (a file that could not be read, a stopped run) keeps the
-  // wizard at its size instead of widening it on the last page.
+  // Each result stands under its button across the page's width: beside the button it had
+  // room for a dozen characters and broke even the short results inside a word. A long result
+  // (a file that could not be read, a stopped run) wraps there, keeping the wizard's size.
   p.lblIndexResult = WrappedLabel(QString());
   p.lblIndexResult->setObjectName("lblIndexResult");
   p.lblPhotoResult = WrappedLabel(QString());
   p.lblPhotoResult->setObjectName("lblPhotoResult");
 
+  constexpr int kResultIndent = 16;
   auto* reports = new QGridLayout;
-  reports->addWidget(p.cmdIndexReport, 0, 0);
-  reports->addWidget(p.lblIndexResult, 0, 1);
-  reports->addWidget(p.cmdPhotoReport, 1, 0);
-  reports->addWidget(p.lblPhotoResult, 1, 1);
+  reports->setColumnMinimumWidth(0, kResultIndent);
+  reports->addWidget(p.cmdIndexReport, 0, 0, 1, 2, Qt::AlignLeft);
+  reports->addWidget(p.lblIndexResult, 1, 1);
+  reports->addWidget(p.cmdPhotoReport, 2, 0, 1, 2, Qt::AlignLeft);
+  reports->addWidget(p.lblPhotoResult, 3, 1);
   reports->setColumnStretch(1, 1);
   auto* body = new QVBoxLayout;
   body->addWidget(detail);

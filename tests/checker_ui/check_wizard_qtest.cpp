@@ -2,6 +2,7 @@
 // report, started with a path, cancelled during a run, and on deliveries that are missing or
 // vanish while they are checked.
 #include <QAccessible>
+#include <QWindow>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -247,6 +248,72 @@ class CheckWizardTest : public QObject {
 
     Button(wizard, "cmdCancel")->click();  // 完了: closes without a question
     QVERIFY(!wizard.isVisible());
+  }
+
+  // After one delivery was detected, another is put into the path box without Enter and 次へ
+  // pressed before the pause that detects it: the page change detects it first, so that the
+  // frame and the settings window are those of the delivery in the box.
+  void aPathChangedInTheBoxIsDetectedBeforeThePageChanges_data() {
+    QTest::addColumn<bool>("typed");  // typed key by key, or set whole (pasted, assistive tool)
+    QTest::newRow("typed") << true;
+    QTest::newRow("set") << false;
+  }
+  void aPathChangedInTheBoxIsDetectedBeforeThePageChanges() {
+    QFETCH(bool, typed);
+    frmCheckWizard wizard;
+    wizard.show();
+    Button(wizard, "cmdNext")->click();
+    auto* path = Child<QLineEdit>(wizard, "txtPath");
+    path->setText(service_);
+    QTest::keyClick(path, Qt::Key_Return);
+    QCOMPARE(Child<QGroupBox>(wizard, "fraXml")->title(), QStringLiteral("業務情報:"));
+    if (typed) {
+      path->selectAll();
+      QTest::keyClicks(path, construction_);
+    } else {
+      path->setText(construction_);
+    }
+    Button(wizard, "cmdNext")->click();
+    QCOMPARE(wizard.CurrentPage(), 3);
+    QCOMPARE(Child<QGroupBox>(wizard, "fraXml")->title(), QStringLiteral("工事情報:"));
+    QCOMPARE(Child<QLabel>(wizard, "lblCaption1")->text(), QStringLiteral("工事番号:"));
+
+    Child<QRadioButton>(wizard, "optCustom")->setChecked(true);
+    ModalAnswers answers;
+    QString opened;
+    answers.Dialog([&](QWidget* settings) {
+      opened = settings->windowTitle();
+      QMetaObject::invokeMethod(settings, "reject", Qt::QueuedConnection);
+    });
+    Button(wizard, "cmdIndexSettings")->click();
+    QVERIFY(answers.Done());
+    QCOMPARE(opened, QStringLiteral("工事情報の提出データチェック設定"));
+  }
+
+  // The wizard keeps its size (no resizing, no maximise) and owns the report, which the window
+  // manager therefore keeps above it.
+  void theWizardIsFixedAndOwnsTheReport() {
+    frmCheckWizard wizard;
+    wizard.Facade()->CheckerFactory = &StandInCheckers;
+    wizard.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&wizard));
+    QCOMPARE(wizard.minimumSize(), wizard.maximumSize());
+    QCOMPARE(wizard.size(), wizard.minimumSize());
+    QVERIFY(!(wizard.windowFlags() & Qt::WindowMaximizeButtonHint));
+    QVERIFY(wizard.windowFlags() & Qt::WindowMinimizeButtonHint);
+    Button(wizard, "cmdNext")->click();
+    RunFromSourcePage(wizard, construction_);
+    auto* report = wizard.findChild<frmDataCheckReport*>();
+    QVERIFY(report && report->isVisible());
+    QCOMPARE(report->windowType(), Qt::Dialog);
+    QCOMPARE(report->windowHandle()->transientParent(), wizard.windowHandle());
+    QVERIFY(report->windowFlags() & Qt::WindowMaximizeButtonHint);
+    // The results stand on one line each, not broken inside a word.
+    for (const char* name : {"lblIndexResult", "lblPhotoResult"}) {
+      auto* result = Child<QLabel>(wizard, name);
+      QVERIFY2(result->height() < 2 * result->fontMetrics().lineSpacing(), name);
+    }
+    rv::testing::Screenshot(wizard, "wizard-6-results");
   }
 
   // The keyboard alone: page 2 gives the path box the focus and Enter there detects; Enter on
