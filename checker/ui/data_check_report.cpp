@@ -69,7 +69,12 @@ QString Grouped(int count) { return QLocale(QLocale::English).toString(count); }
 }  // namespace
 
 frmDataCheckReport::frmDataCheckReport(QWidget* owner)
-    : QMainWindow(owner, Qt::Window),
+    // Typed as a dialog, the window is transient for its owner: the window manager keeps it
+    // above the wizard, which a click on the wizard would otherwise bring over it. It keeps
+    // the caption buttons of an ordinary window.
+    : QMainWindow(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                             Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
+                             Qt::WindowCloseButtonHint),
       index_(this),
       photo_(this),
       columns_(ReadPhotoColumns()),
@@ -102,7 +107,7 @@ frmDataCheckReport::frmDataCheckReport(QWidget* owner)
               if (column.visible && shown++ == section) column.width = size;
           });
 
-  QToolBar* tools = addToolBar(QStringLiteral("tools"));
+  QToolBar* tools = addToolBar(QStringLiteral("ツール バー"));
   tools->setObjectName("tbrReport");
   tools->setMovable(false);
   auto addTool = [&](const char* key, const QString& text, auto slot) {
@@ -245,8 +250,7 @@ void frmDataCheckReport::CreateLog() {
   int rows = KojiErrorsCount(), photos = PicErrorsCount();
   panels_[1]->setText(rows > 0 ? kind_ + " " + Grouped(rows) + QStringLiteral(" 件")
                                : QString());
-  panels_[2]->setText(photos > 0 ? QStringLiteral("写真 ") + QString::number(photos) +
-                                       QStringLiteral(" 件")
+  panels_[2]->setText(photos > 0 ? QStringLiteral("写真 ") + Grouped(photos) + QStringLiteral(" 件")
                                  : QString());
 }
 

@@ -128,6 +128,20 @@ class DataCheckReportTest : public QObject {
     QVERIFY(!report.findChild<QAction*>("JUMP")->isEnabled());
   }
 
+  // Counts of thousands read with their separators, as 20,000 photos do.
+  void countsAreGroupedByThousands() {
+    rv::check::CheckUnit run;
+    for (int i = 0; i < 1001; ++i)
+      rv::check::AddFinding(run.ErrorLogs(), 2, "工事名称が入力されていません。", rv::check::kManagementFile, 4);
+    for (int i = 0; i < 1234; ++i)
+      rv::check::AddFinding(run.ErrorLogs(), 1, "写真タイトルが入力されていません。", rv::check::kPhotoFile, 0);
+    frmDataCheckReport report;
+    report.SetRun(true, run);
+    report.CreateLog();
+    QCOMPARE(Panel(report, "pnlIndexCount"), QStringLiteral("工事 1,001 件"));
+    QCOMPARE(Panel(report, "pnlPhotoCount"), QStringLiteral("写真 1,234 件"));
+  }
+
   void onlyFileLevelFindingsLeaveBothListsEmpty() {
     rv::check::CheckUnit run;
     rv::check::AddFinding(run.ErrorLogs(), 3, "ファイルが見つかりません。", rv::check::kFileLevel);
