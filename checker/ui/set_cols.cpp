@@ -36,10 +36,12 @@ frmSetCols::frmSetCols(const PhotoColumns& columns, QWidget* owner)
       down_(Button("cmdDown", QStringLiteral("下へ(&D)"))),
       show_(Button("cmdShow", QStringLiteral("表示(&S)"))),
       hide_(Button("cmdHide", QStringLiteral("非表示(&H)"))),
-      width_(new QLineEdit) {
+      width_(new QLineEdit),
+      widthRule_(new QLabel) {
   setObjectName("frmSetCols");
   setWindowTitle(QStringLiteral("表示列の設定"));
   list_->setObjectName("lvwColumns");
+  list_->setAccessibleName(QStringLiteral("表示列"));  // the list has no caption on the screen
   list_->setHeaderLabels({QStringLiteral("項目名"), QStringLiteral("列幅")});
   list_->setRootIsDecorated(false);
   list_->header()->setSectionResizeMode(0, QHeaderView::Stretch);
@@ -57,6 +59,11 @@ frmSetCols::frmSetCols(const PhotoColumns& columns, QWidget* owner)
   auto* body = new QHBoxLayout;
   body->addWidget(list_, 1);
   body->addLayout(side);
+  // Room for the rule's line is kept, so that the dialog does not change its size with it.
+  widthRule_->setObjectName("lblWidthRule");
+  widthRule_->setWordWrap(true);
+  widthRule_->setStyleSheet("color: #b00000;");
+  widthRule_->setMinimumHeight(widthRule_->fontMetrics().height());
   auto* buttons = new QDialogButtonBox;
   buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole)->setObjectName("cmdOK");
   buttons->addButton(QStringLiteral("キャンセル"), QDialogButtonBox::RejectRole)
@@ -65,26 +72,34 @@ frmSetCols::frmSetCols(const PhotoColumns& columns, QWidget* owner)
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(body);
+  layout->addWidget(widthRule_);
   layout->addWidget(buttons);
 
   connect(up_, &QPushButton::clicked, this, [this] { Move(-1); });
   connect(down_, &QPushButton::clicked, this, [this] { Move(1); });
   connect(show_, &QPushButton::clicked, this, [this] { SetVisible(true); });
   connect(hide_, &QPushButton::clicked, this, [this] { SetVisible(false); });
-  connect(list_, &QTreeWidget::currentItemChanged, this, [this] { UpdateButtons(); });
+  connect(list_, &QTreeWidget::currentItemChanged, this,
+          [this](QTreeWidgetItem*, QTreeWidgetItem* previous) {
+            if (filling_) return;
+            int row = previous != nullptr ? list_->indexOfTopLevelItem(previous) : -1;
+            if (row >= 0) ShowWidthInList(row, QString::number(columns_[row].width));
+            UpdateButtons();
+          });
   connect(list_, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* item) {
     if (filling_) return;
     columns_[list_->indexOfTopLevelItem(item)].visible = item->checkState(0) == Qt::Checked;
     UpdateButtons();
   });
-  // A width outside the rule is not taken into the list; OK names the rule while one is typed.
-  connect(width_, &QLineEdit::textEdited, this, [this](const QString& text) {
+  // The box and the list show the same width as it is typed; a width outside the rule is said
+  // at once under the list, is not taken, and leaves the list when another row is chosen.
+  connect(width_, &QLineEdit::textChanged, this, [this](const QString& text) {
     int row = Current();
-    if (row < 0 || !IsColumnWidth(text.toInt())) return;
-    columns_[row].width = text.toInt();
-    filling_ = true;
-    list_->topLevelItem(row)->setText(1, QString::number(columns_[row].width));
-    filling_ = false;
+    if (row < 0 || filling_) return;
+    bool valid = IsColumnWidth(text.toInt());
+    if (valid) columns_[row].width = text.toInt();
+    ShowWidthInList(row, text);
+    widthRule_->setText(valid ? QString() : WidthRuleText());
   });
 
   Fill();
@@ -99,12 +114,21 @@ frmSetCols::frmSetCols(const PhotoColumns& columns, QWidget* owner)
   widgets::FixDialogSize(*this, {});
 }
 
+QString frmSetCols::WidthRuleText() {
+  return QStringLiteral("列の幅は %1 から %2 までの数値で入力してください。")
+      .arg(kMinColumnWidth)
+      .arg(kMaxColumnWidth);
+}
+
+void frmSetCols::ShowWidthInList(int row, const QString& width) {
+  filling_ = true;
+  list_->topLevelItem(row)->setText(1, width);
+  filling_ = false;
+}
+
 void frmSetCols::AcceptIfValid() {
   if (Current() >= 0 && width_->isEnabled() && !IsColumnWidth(width_->text().toInt())) {
-    QMessageBox::warning(this, windowTitle(),
-                         QStringLiteral("列の幅は %1 から %2 までの数値で入力してください。")
-                             .arg(kMinColumnWidth)
-                             .arg(kMaxColumnWidth));
+    QMessageBox::warning(this, windowTitle(), WidthRuleText());
     width_->setFocus();
     width_->selectAll();
     return;

@@ -5,6 +5,7 @@
 
 #include "checker/ui/photo_columns.h"
 
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTreeWidget;
@@ -26,6 +27,9 @@ class frmSetCols : public QDialog {
   void Move(int step);
   void SetVisible(bool visible);
   void UpdateButtons();
+  static QString WidthRuleText();
+  // Writes width into the list's width cell of row, as the box shows it.
+  void ShowWidthInList(int row, const QString& width);
   // OK: takes the layout unless the width box holds a width outside the rule.
   void AcceptIfValid();
 
@@ -36,6 +40,7 @@ class frmSetCols : public QDialog {
   QPushButton* show_;
   QPushButton* hide_;
   QLineEdit* width_;
+  QLabel* widthRule_;  // says the rule while the box holds a width outside it
   bool filling_ = false;
 };
 

@@ -1,7 +1,9 @@
 // The rules every window of both programs follows: kept on the screen whatever its stored
 // placement, Qt's own buttons in Japanese, and the column dialog's width rule.
 #include <QDialogButtonBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QTreeWidget>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -69,6 +71,34 @@ class WindowRulesTest : public QObject {
     QDialogButtonBox buttons(QDialogButtonBox::Save | QDialogButtonBox::Open);
     QVERIFY2(buttons.button(QDialogButtonBox::Save)->text().contains(QStringLiteral("保存")),
              qPrintable(buttons.button(QDialogButtonBox::Save)->text()));
+  }
+
+  // The width box and the list show the same width as it is typed; one outside the rule is
+  // said at once, is not taken, and leaves the list when another row is chosen.
+  void theColumnWidthShowsInTheListAsItIsTyped() {
+    rv::checkui::frmSetCols dialog(rv::checkui::DefaultPhotoColumns(), nullptr);
+    dialog.show();
+    auto* width = dialog.findChild<QLineEdit*>("txtWidth");
+    auto* list = dialog.findChild<QTreeWidget*>("lvwColumns");
+    auto* rule = dialog.findChild<QLabel*>("lblWidthRule");
+    width->selectAll();
+    QTest::keyClicks(width, "45");
+    QCOMPARE(list->topLevelItem(0)->text(1), QStringLiteral("45"));
+    QCOMPARE(dialog.Columns()[0].width, 45);
+    QVERIFY(rule->text().isEmpty());
+    QTest::keyClicks(width, "0");  // 450
+    QCOMPARE(list->topLevelItem(0)->text(1), QStringLiteral("450"));
+    width->selectAll();
+    QTest::keyClicks(width, "9");
+    QCOMPARE(list->topLevelItem(0)->text(1), QStringLiteral("9"));
+    QCOMPARE(rule->text(), QStringLiteral("列の幅は 10 から 600 までの数値で入力してください。"));
+    QCOMPARE(dialog.Columns()[0].width, 450);
+    width->setText(QStringLiteral("700"));  // set whole, as an assistive tool does
+    QCOMPARE(list->topLevelItem(0)->text(1), QStringLiteral("700"));
+    QVERIFY(!rule->text().isEmpty());
+    list->setCurrentItem(list->topLevelItem(1));
+    QCOMPARE(list->topLevelItem(0)->text(1), QStringLiteral("450"));
+    QVERIFY(rule->text().isEmpty());
   }
 
   // A width outside 10 to 600 is never taken: OK warns and keeps the dialog open.
