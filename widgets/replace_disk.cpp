@@ -104,7 +104,11 @@ QPushButton* frmReplaceDisk::AddButton(const char* objectName, const QString& te
   button->setObjectName(objectName);
   button->setAutoDefault(false);
   connect(button, &QPushButton::clicked, this, std::move(pressed));
-  buttons_->insertWidget(buttons_->indexOf(cancelButton_), button);
+  int place = buttons_->indexOf(cancelButton_);
+  buttons_->insertWidget(place, button);
+  // Tab goes along the buttons as they stand: the one before it, this one, then キャンセル.
+  setTabOrder(buttons_->itemAt(place - 1)->widget(), button);
+  setTabOrder(button, cancelButton_);
   FitToContent();
   return button;
 }

@@ -25,6 +25,29 @@ std::function<void(QWidget*)> Press(const QString& button) {
   };
 }
 
+// The push buttons of window in the order Tab reaches them.
+QStringList ButtonsInTabOrder(QWidget& window) {
+  QStringList names;
+  QWidget* widget = &window;
+  while ((widget = widget->nextInFocusChain()) != &window)
+    if (qobject_cast<QPushButton*>(widget) && widget->isVisible() && (widget->focusPolicy() & Qt::TabFocus))
+      names << widget->objectName();
+  return names;
+}
+
+// The same buttons as they stand on the screen, left to right.
+QStringList ButtonsLeftToRight(QWidget& window) {
+  QList<QPushButton*> buttons;
+  for (QPushButton* button : window.findChildren<QPushButton*>())
+    if (button->isVisible()) buttons << button;
+  std::sort(buttons.begin(), buttons.end(), [&](QPushButton* a, QPushButton* b) {
+    return a->mapTo(&window, QPoint()).x() < b->mapTo(&window, QPoint()).x();
+  });
+  QStringList names;
+  for (QPushButton* button : buttons) names << button->objectName();
+  return names;
+}
+
 }  // namespace
 
 Q_DECLARE_METATYPE(CheckPrompts::MediaAnswer)
@@ -82,6 +105,18 @@ class PromptsTest : public QObject {
     });
     QCOMPARE(prompts.AskForMedium("'2'", source), CheckPrompts::MediaAnswer::kCancel);
     QVERIFY(kept && kept->Cancel() && !kept->Ignore());
+  }
+
+  // Tab goes along the buttons as they stand, also past a button added after キャンセル was.
+  void tabFollowsTheButtonsOnTheScreen() {
+    frmReplaceDiskEx media(nullptr);
+    frmFileNoMsg file(nullptr);
+    for (QDialog* prompt : std::initializer_list<QDialog*>{&media, &file}) {
+      prompt->show();
+      QVERIFY(QTest::qWaitForWindowExposed(prompt));
+      QCOMPARE(ButtonsInTabOrder(*prompt), ButtonsLeftToRight(*prompt));
+    }
+    QCOMPARE(ButtonsInTabOrder(media), QStringList({"cmdResume", "cmdIgnore", "cmdCancel"}));
   }
 
   void filePrompt_data() {
