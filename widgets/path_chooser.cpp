@@ -7,6 +7,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTimer>
 #include <QTreeView>
 #include <QVBoxLayout>
 
@@ -34,10 +35,15 @@ FolderOrFileDialog::FolderOrFileDialog(QWidget* owner, const QString& title,
   setWindowTitle(title);
   model_->setRootPath(QDir::rootPath());
   model_->setFilter(QDir::AllDirs | QDir::Files | QDir::NoDotAndDotDot);
+  tree_->setObjectName("tvwFolders");
   tree_->setModel(model_);
   for (int column = 1; column < model_->columnCount(); ++column) tree_->hideColumn(column);
   tree_->header()->hide();
+  // The tree has no caption on the screen; a screen reader names it all the same.
+  tree_->setAccessibleName(QStringLiteral("フォルダーとファイル"));
   path_->setObjectName("txtPath");
+  auto* pathLabel = new QLabel(QStringLiteral("フォルダーまたはファイル(&F):"));
+  pathLabel->setBuddy(path_);
 
   // The title is the instruction; it is long, so it is shown above the tree as well.
   auto* instruction = new QLabel(title);
@@ -51,14 +57,28 @@ FolderOrFileDialog::FolderOrFileDialog(QWidget* owner, const QString& title,
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(instruction);
   layout->addWidget(tree_);
+  layout->addWidget(pathLabel);
   layout->addWidget(path_);
   layout->addWidget(buttons);
-  // The tree fills in as folders load: the start is shown again once its folder has loaded.
-  connect(model_, &QFileSystemModel::directoryLoaded, this, [this] {
-    if (tree_->currentIndex().isValid()) tree_->scrollTo(tree_->currentIndex());
+  // The folders above the chosen entry load one by one, each moving it further down: it is
+  // shown again as each of them loads. A folder the user opens elsewhere leaves the view alone.
+  connect(model_, &QFileSystemModel::directoryLoaded, this, [this](const QString& folder) {
+    QString chosen = model_->filePath(tree_->currentIndex());
+    QString inside = folder.endsWith('/') ? folder : folder + '/';
+    if (!chosen.isEmpty() && (chosen == folder || chosen.startsWith(inside))) ShowChosen();
   });
   resize(480, 420);
   SelectPath(ExistingStart(start));
+}
+
+void FolderOrFileDialog::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  // Only a tree that has its size can scroll to an entry; after the layout has run.
+  QTimer::singleShot(0, this, &FolderOrFileDialog::ShowChosen);
+}
+
+void FolderOrFileDialog::ShowChosen() {
+  if (tree_->currentIndex().isValid()) tree_->scrollTo(tree_->currentIndex(), QAbstractItemView::PositionAtCenter);
 }
 
 QString FolderOrFileDialog::SelectedPath() const { return path_->text().trimmed(); }
@@ -68,7 +88,7 @@ void FolderOrFileDialog::SelectPath(const QString& path) {
   if (index.isValid()) {
     tree_->setCurrentIndex(index);
     tree_->expand(index);
-    tree_->scrollTo(index);
+    ShowChosen();
   }
   path_->setText(path);
 }

@@ -20,7 +20,13 @@ class FolderOrFileDialog : public QDialog {
   QString SelectedPath() const;
   void SelectPath(const QString& path);
 
+ protected:
+  void showEvent(QShowEvent* event) override;
+
  private:
+  // Scrolls the tree so that the chosen entry shows (the tree fills in as folders load).
+  void ShowChosen();
+
   QFileSystemModel* model_;
   QTreeView* tree_;
   QLineEdit* path_;

@@ -42,9 +42,13 @@ bool InstallQtTranslations(QCoreApplication& app) {
     auto* translator = new QTranslator(&app);
     if (translator->load(locale, "qtbase", "_", folder)) {
       QCoreApplication::installTranslator(translator);
-      // Installed last, asked first; it answers only for the texts it holds.
-      if (locale.language() == QLocale::Japanese)
+      if (locale.language() == QLocale::Japanese) {
+        // Installed last, asked first; it answers only for the texts it holds.
         QCoreApplication::installTranslator(new JapaneseFillIns(&app));
+        // What Qt writes by the default locale (the file types and dates of a file dialog)
+        // then reads in the language of its texts, also on a machine without a locale.
+        QLocale::setDefault(locale);
+      }
       return true;
     }
     delete translator;

@@ -12,6 +12,7 @@
 
 #include "tests/checker_ui/ui_test_support.h"
 #include "widgets/file_dialogs.h"
+#include "widgets/path_chooser.h"
 #include "widgets/translations.h"
 
 namespace {
@@ -42,6 +43,51 @@ class FileDialogsTest : public QObject {
     for (int column = 0; column < model.columnCount(); ++column)
       QVERIFY2(IsJapanese(model.headerData(column, Qt::Horizontal).toString()),
                qPrintable(model.headerData(column, Qt::Horizontal).toString()));
+  }
+
+  // The file list of the dialog: a folder's type and every date modified in Japanese, the
+  // date short enough for its column.
+  void theFileListReadsInJapanese() {
+    QTemporaryDir folder;
+    QVERIFY(QDir(folder.path()).mkdir("sub"));
+    QFileDialog dialog(nullptr, QStringLiteral("保存"), folder.path());
+    rv::widgets::PrepareFileDialog(dialog);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QTreeView* details = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+    QVERIFY(details);
+    QTRY_VERIFY_WITH_TIMEOUT(details->model()->rowCount(details->rootIndex()) == 1, 10000);
+    QModelIndex sub = details->model()->index(0, 0, details->rootIndex());
+    QCOMPARE(sub.data().toString(), QStringLiteral("sub"));
+    QTRY_COMPARE(sub.siblingAtColumn(2).data().toString(), QStringLiteral("フォルダー"));
+    QString date = sub.siblingAtColumn(3).data().toString();
+    QDateTime modified = QFileInfo(QDir(folder.path()).filePath("sub")).lastModified();
+    QCOMPARE(date, QLocale(QLocale::Japanese).toString(modified, QLocale::ShortFormat));
+    QVERIFY2(details->header()->sectionSize(3) >= details->fontMetrics().horizontalAdvance(date) + 8,
+             qPrintable(date));
+    rv::testing::Screenshot(dialog, QStringLiteral("file_dialog_japanese"));
+  }
+
+  // The path chooser opens with the entry of its path in view, also one far down a long
+  // folder, and with the path in its path field.
+  void thePathChooserOpensShowingThePath() {
+    QTemporaryDir parent;
+    for (int i = 0; i < 300; ++i) QVERIFY(QDir(parent.path()).mkdir(QStringLiteral("d%1").arg(i, 3, 10, QChar('0'))));
+    QString start = QDir(parent.path()).filePath("d250");
+    rv::widgets::FolderOrFileDialog dialog(nullptr, QStringLiteral("選択"), start);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    auto* tree = dialog.findChild<QTreeView*>("tvwFolders");
+    QVERIFY(tree);
+    QCOMPARE(dialog.SelectedPath(), start);
+    auto inView = [tree] {
+      QRect entry = tree->visualRect(tree->currentIndex());
+      return entry.isValid() && tree->viewport()->rect().contains(entry.center());
+    };
+    // The folders load in the background; once they have, the entry shows.
+    QTRY_VERIFY_WITH_TIMEOUT(tree->model()->rowCount(tree->currentIndex().parent()) == 300, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(inView(), 5000);
+    rv::testing::Screenshot(dialog, QStringLiteral("path_chooser"));
   }
 
   // The folder browser opens at the start folder, shows its details in columns none of which
