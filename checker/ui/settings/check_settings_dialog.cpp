@@ -73,7 +73,9 @@ CheckSettingsDialog::CheckSettingsDialog(QWidget* owner, const QString& caption,
   okButton_->setDefault(true);
 
   auto* edition = new QHBoxLayout;
-  edition->addWidget(new QLabel(editionLabel));
+  auto* editionCaption = new QLabel(editionLabel);
+  editionCaption->setBuddy(editionText_);  // names the box for a screen reader
+  edition->addWidget(editionCaption);
   edition->addWidget(editionText_, 1);
   auto* reset = new QHBoxLayout;
   reset->addStretch();

@@ -32,9 +32,9 @@ ManagementCheckSettings::ManagementCheckSettings(const FormTable& table, QWidget
     : CheckSettingsDialog(owner, Q(table.caption), Q(table.editionLabel)), table_(table) {
   std::vector<QVBoxLayout*> pages;
   for (const TabRow& tab : table.tabs) {
-    auto* page = new QWidget;
-    pages.push_back(new QVBoxLayout(page));
-    Tabs()->addTab(page, Q(tab.caption));
+    pages_.push_back(new QWidget);
+    pages.push_back(new QVBoxLayout(pages_.back()));
+    Tabs()->addTab(pages_.back(), Q(tab.caption));
   }
   for (const BoxRow& box : table.boxes) {
     if (box.kind == BoxRow::kRuleList) {
@@ -94,8 +94,7 @@ void ManagementCheckSettings::SelectRule(int rule) {
 void ManagementCheckSettings::LoadCheckSetting(int code) {
   int edition = table_.editions.Holds(code) ? code : table_.fallback;
   SetStandardTypeShown(edition, table_.EditionName(edition));
-  for (std::size_t i = 0; i < table_.tabs.size(); ++i)
-    Tabs()->setTabVisible(static_cast<int>(i), check::Holds(table_.tabs[i].shown, edition));
+  ShowTabsOf(edition);
   for (std::size_t i = 0; i < table_.boxes.size(); ++i) {
     const BoxRow& box = table_.boxes[i];
     widgets_[i]->setHidden(!Shown(box));
@@ -108,6 +107,16 @@ void ManagementCheckSettings::LoadCheckSetting(int code) {
   }
   SetModeBox(check::StandardModeStored(table_.switches));
   ApplyMode();
+}
+
+// The tabs of the edition only. A tab of another edition is taken out rather than hidden: a
+// hidden tab still reads to a screen reader as a tab that shows, and opens a blank page.
+void ManagementCheckSettings::ShowTabsOf(int edition) {
+  QWidget* current = Tabs()->currentWidget();
+  while (Tabs()->count() > 0) Tabs()->removeTab(0);
+  for (std::size_t i = 0; i < table_.tabs.size(); ++i)
+    if (check::Holds(table_.tabs[i].shown, edition)) Tabs()->addTab(pages_[i], Q(table_.tabs[i].caption));
+  if (Tabs()->indexOf(current) >= 0) Tabs()->setCurrentWidget(current);
 }
 
 // A box standard mode locks takes the standard's value, which the check then uses; a free
@@ -150,10 +159,12 @@ void ManagementCheckSettings::Save() {
 }
 
 void ManagementCheckSettings::ResetPage(int page) {
-  if (!Tabs()->isTabVisible(page)) return;
+  auto shown = std::find(pages_.begin(), pages_.end(), Tabs()->widget(page));
+  if (shown == pages_.end()) return;
+  const int tab = static_cast<int>(shown - pages_.begin());
   for (std::size_t i = 0; i < table_.boxes.size(); ++i) {
     const BoxRow& box = table_.boxes[i];
-    if (box.tab != page || !Shown(box)) continue;
+    if (box.tab != tab || !Shown(box)) continue;
     int reset = StateOf(box).reset;
     if (box.kind == BoxRow::kRuleList) {
       if (ruleList_->isEnabled()) SelectRule(reset);

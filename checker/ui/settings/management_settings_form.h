@@ -70,8 +70,10 @@ class ManagementCheckSettings : public CheckSettingsDialog {
   bool Shown(const BoxRow& box) const { return StateOf(box).Shown(); }
   std::string_view SectionOf(const BoxRow& box) const;
   void SelectRule(int rule);
+  void ShowTabsOf(int edition);
 
   const FormTable& table_;
+  std::vector<QWidget*> pages_;    // one per tab of the table, shown as a tab or not
   std::vector<QWidget*> widgets_;  // one per box of the table: a check box or the rule row
   QComboBox* ruleList_ = nullptr;
   QLabel* ruleLabel_ = nullptr;

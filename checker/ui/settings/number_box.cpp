@@ -50,6 +50,12 @@ NumberBox::NumberBox(NumberRange range, const QString& trailingLabel, QWidget* p
     button->setFocusPolicy(Qt::NoFocus);
     button->setFixedSize(16, 11);
   }
+  // Named for a screen reader: the box by the label that follows it, its buttons by what they
+  // do (an arrow has no text).
+  text_->setAccessibleName(trailingLabel);
+  up_->setAccessibleName(QStringLiteral("増やす"));
+  down_->setAccessibleName(QStringLiteral("減らす"));
+  for (QToolButton* button : {up_, down_}) button->setAccessibleDescription(trailingLabel);
   connect(up_, &QToolButton::clicked, this, [this] { Step(1); });
   connect(down_, &QToolButton::clicked, this, [this] { Step(-1); });
 

@@ -67,6 +67,8 @@ constexpr std::string_view kUpperSize = "PicFileSizeData";
 constexpr std::string_view kLowerSize = "PicFileSizeDataL";
 
 constexpr NumberRange kPixelRange{10, 999, 10, 3};
+const QString kUpperSizeCaption = QStringLiteral("KB 以上 の写真をチェックする");
+const QString kLowerSizeCaption = QStringLiteral("KB 以下 の写真をチェックする");
 constexpr NumberRange kSizeRange{100, 9999, 50, 4};
 
 QString MarkOf(check::photo::Mark mark) {
@@ -111,8 +113,8 @@ frmCheckPHOTO::frmCheckPHOTO(QWidget* owner)
                           QStringLiteral("適用基準 :")),
       contents_(new QCheckBox(QStringLiteral("各項目の使用文字、文字数、入力規則をチェックする(&E)"))),
       pixels_(new NumberBox(kPixelRange, QStringLiteral("万画素未満の写真をチェックする"))),
-      upperSize_(new NumberBox(kSizeRange, QStringLiteral("KB 以上 の写真をチェックする"))),
-      lowerSize_(new NumberBox(kSizeRange, QStringLiteral("KB 以下 の写真をチェックする"))),
+      upperSize_(new NumberBox(kSizeRange, kUpperSizeCaption)),
+      lowerSize_(new NumberBox(kSizeRange, kLowerSizeCaption)),
       guidanceFrame_(new QGroupBox(QStringLiteral("記入の目安"))),
       guidance_(new QTreeWidget),
       workKindLabel_(new QLabel(QStringLiteral("工事種類の選択(&J)"))),
@@ -145,6 +147,7 @@ QWidget* frmCheckPHOTO::FirstPage() {
   guidance_->header()->setStretchLastSection(false);
   guidance_->setSelectionMode(QAbstractItemView::NoSelection);
   guidance_->setFocusPolicy(Qt::NoFocus);
+  guidance_->setAccessibleName(guidanceFrame_->title());  // a table reads no frame caption
   workKind_->addItems({QStringLiteral("1. 土木･建築工事 向け"), QStringLiteral("2. 機械設備 工事 向け"),
                        QStringLiteral("3. 電気設備 工事 向け")});
   workKindLabel_->setBuddy(workKind_);
@@ -176,6 +179,9 @@ QWidget* frmCheckPHOTO::SecondPage() {
   auto* sizeLabel = new QLabel(QStringLiteral("写真ファイルのファイルサイズをチェックする(&Ｚ)"));
   sizeLabel->setBuddy(chkPhoto(12));
   layout->addWidget(sizeLabel);
+  // The two size boxes have no caption of their own; they read as the label beside them.
+  chkPhoto(12)->setAccessibleName(kUpperSizeCaption);
+  chkPhoto(16)->setAccessibleName(kLowerSizeCaption);
   layout->addWidget(Row({chkPhoto(12), upperSize_}, kIndent));
   layout->addWidget(Row({chkPhoto(16), lowerSize_}, kIndent));
   layout->addWidget(Row({chkPhoto(13)}, kIndent));
