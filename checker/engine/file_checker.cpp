@@ -15,7 +15,8 @@ void FileChecker::ReportRuleFindings(RuleCodes codes, int itemNumber) {
 }
 
 std::string FileChecker::ShownFileName() const {
-  return files::FileNamePart(ImportFolder.empty() ? FileName : ImportFolder);
+  const std::string& path = ImportFolder.empty() ? FileName : ImportFolder;
+  return path.empty() ? std::string(UsualFileName()) : files::FileNamePart(path);
 }
 
 void FileChecker::ReportFileNotFound() { AddFileNotFound(ErrorLogs(), Source(), ShownFileName()); }

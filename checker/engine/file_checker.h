@@ -69,6 +69,9 @@ class FileChecker {
   void ReportUnreadable(const xml::ParseError& error);
   // The name of the file (or folder) checked, as findings about it name it.
   std::string ShownFileName() const;
+  // The name a delivery gives the file, for a finding about a file the detection did not find
+  // at all (no path to name); empty for a file without a fixed name.
+  virtual std::string_view UsualFileName() const { return {}; }
 
  private:
   ProgressSink ownProgress_;  // until the driver hands over the run's

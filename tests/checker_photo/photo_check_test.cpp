@@ -338,6 +338,9 @@ TEST_F(PhotoFileChecks, AFileCutShortGivesOnlyItsParseError) {
   EXPECT_EQ(records_.Count(), 0u);
   EXPECT_EQ(Check(2, root_ / "PHOTO" / "NONE.XML", {}),
             std::vector<std::string>{"3 1 0 0 ファイル「NONE.XML」が見つかりません。"});
+  // A photo file the detection did not find has no path: the finding names the file looked for.
+  EXPECT_EQ(Check(2, fs::path(), {}),
+            std::vector<std::string>{"3 1 0 0 ファイル「PHOTO.XML」が見つかりません。"});
 }
 
 }  // namespace

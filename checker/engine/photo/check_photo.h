@@ -61,6 +61,7 @@ class PhotoChecker : public FileChecker {
   explicit PhotoChecker(const EditionTraits& traits) : traits_(traits) {}
   int Source() const override { return kPhotoFile; }
   std::string_view ItemName(int itemNumber) const override;
+  std::string_view UsualFileName() const override { return "PHOTO.XML"; }
 
  private:
   const EditionTraits& traits_;
